@@ -1,0 +1,21 @@
+#pragma once
+// The entry routine of a lesson program: the application, one main window with its
+// own task-bar entry, the message loop until the window is closed.
+#include <QApplication>
+#include <memory>
+
+namespace shell {
+
+// Application-wide set-up before the first window: fonts, the random seed.
+void PrepareApplication();
+// Shows the main window centred on the desktop and runs the message loop.
+int RunMainWindow(QApplication& app, QWidget& form);
+
+template <class Form> int RunLesson(int argc, char** argv) {
+  QApplication app(argc, argv);
+  PrepareApplication();
+  auto form = std::make_unique<Form>();
+  return RunMainWindow(app, *form);
+}
+
+}  // namespace shell

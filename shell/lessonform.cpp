@@ -1,0 +1,227 @@
+#include "lessonform.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "fonts.h"
+#include "glyphs.h"
+
+namespace shell {
+namespace {
+
+QFrame* panel(QWidget* parent, const QString& name, bool bevel, const TColor& colour = clBtnFace) {
+  auto* p = new QFrame(parent);
+  p->setObjectName(name);
+  if (bevel) {
+    p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    p->setLineWidth(1);
+  }
+  SetBackground(p, colour);
+  return p;
+}
+
+template <class Layout> Layout* bareLayout(QWidget* w) {
+  auto* l = new Layout(w);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(0);
+  return l;
+}
+
+// A heading of the memory area ("Память:", "Экран:"): 23 high with margins of 1
+// above, right and below, greyed.
+QLabel* heading(QWidget* parent, const QString& name, const QString& text) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  l->setFont(SansFont(19));
+  l->setContentsMargins(0, 1, 1, 1);
+  l->setFixedHeight(25);
+  SetFontColor(l, clSilver);
+  l->setEnabled(false);
+  return l;
+}
+
+QPushButton* stepButton(QWidget* parent, const QString& name, const QString& caption, Glyph g, QRect geom) {
+  auto* b = new QPushButton(GlyphIcon(g), caption, parent);
+  b->setObjectName(name);
+  b->setIconSize(QSize(24, 24));
+  b->setGeometry(geom);
+  b->setFont(SansFont(11));
+  return b;
+}
+
+QPlainTextEdit* memo(QWidget* parent, const QString& name) {
+  auto* m = new QPlainTextEdit(parent);
+  m->setObjectName(name);
+  m->setReadOnly(true);
+  m->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  m->setUndoRedoEnabled(false);
+  return m;
+}
+
+}  // namespace
+
+LessonForm::LessonForm(const WindowDescription& d, QWidget* parent) : StepForm(parent) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowTitle(d.caption);
+  setFixedSize(d.clientSize);
+  setFont(SansFont(11));
+  SetBackground(this, clBtnFace);
+
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  bareLayout<QVBoxLayout>(this)->addWidget(PageControl1);
+
+  // First tab: the demonstration.
+  auto* demo = new QWidget;
+  demo->setObjectName(QStringLiteral("Демонстрация"));
+  PageControl1->addTab(demo, QStringLiteral("Демонстрация"));
+  auto* demoBox = bareLayout<QVBoxLayout>(demo);
+
+  QFrame* panel7 = panel(demo, QStringLiteral("Panel7"), true);
+  panel7->setFixedHeight(27);
+  Label4 = new QLabel(d.taskText, panel7);
+  Label4->setObjectName(QStringLiteral("Label4"));
+  Label4->setAlignment(Qt::AlignCenter);
+  bareLayout<QVBoxLayout>(panel7)->addWidget(Label4);
+  demoBox->addWidget(panel7);
+
+  auto* middle = bareLayout<QHBoxLayout>(nullptr);
+  demoBox->addLayout(middle, 1);
+
+  // Listing area: gutter, white gap, code.
+  Panel8 = panel(nullptr, QStringLiteral("Panel8"), false, clWhite);
+  if (d.listingScrolls) {
+    ScrollBox1 = new QScrollArea(demo);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setFixedWidth(d.listingWidth);
+    ScrollBox1->setWidgetResizable(true);
+    ScrollBox1->setWidget(Panel8);
+    middle->addWidget(ScrollBox1);
+  } else {
+    Panel8->setParent(demo);
+    Panel8->setFixedWidth(d.listingWidth);
+    middle->addWidget(Panel8);
+  }
+  auto* listingBox = bareLayout<QHBoxLayout>(Panel8);
+  NPanel = panel(Panel8, QStringLiteral("NPanel"), false, clWhite);
+  NPanel->setFixedWidth(30);
+  QFrame* gap = panel(Panel8, QStringLiteral("Panel1"), false, clWhite);
+  gap->setFixedWidth(15);
+  CodePanel = panel(Panel8, QStringLiteral("CodePanel"), false, clWhite);
+  listingBox->addWidget(NPanel);
+  listingBox->addWidget(gap);
+  listingBox->addWidget(CodePanel, 1);
+
+  // Memory area with the screen at its bottom.
+  Panel2 = panel(demo, QStringLiteral("Panel2"), true);
+  middle->addWidget(Panel2, 1);
+  auto* memoryBox = bareLayout<QVBoxLayout>(Panel2);
+  memoryBox->addWidget(heading(Panel2, QStringLiteral("Label3"), QStringLiteral("Память:")));
+  memoryBox->addStretch(1);
+  QFrame* panel5 = panel(Panel2, QStringLiteral("Panel5"), false);
+  panel5->setFixedHeight(d.screenPanelHeight);
+  memoryBox->addWidget(panel5);
+  auto* screenBox = bareLayout<QVBoxLayout>(panel5);
+  screenBox->addWidget(heading(panel5, QStringLiteral("Label8"), QStringLiteral("Экран:")));
+  mOut = memo(panel5, QStringLiteral("mOut"));
+  mOut->setFont(MonoFont(27, true));
+  mOut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  {
+    QPalette pal = mOut->palette();
+    pal.setColor(QPalette::Base, clCream);
+    mOut->setPalette(pal);
+  }
+  screenBox->addWidget(mOut, 1);
+  output.attach(mOut);
+
+  for (const CellSpec& c : d.scalarCells)
+    scalarCells.push_back(MakeCell(Panel2, c.name, QRect(c.left, c.top, c.width, c.height), c.fontPx));
+  for (const CellSpec& c : d.arrayCells)
+    arrayCells.push_back(MakeCell(Panel2, c.name, QRect(c.left, c.top, c.width, c.height), c.fontPx));
+  for (const CaptionSpec& c : d.captions) {
+    auto* l = new QLabel(c.text, Panel2);
+    l->setObjectName(c.name);
+    l->setFont(SansFont(c.fontPx, c.bold));
+    l->move(c.left, c.top);
+    if (c.width > 0)
+      l->resize(c.width, c.height);
+    else
+      l->adjustSize();
+    l->setEnabled(false);
+  }
+
+  // Step buttons and the credit line.
+  QFrame* panel6 = panel(demo, QStringLiteral("Panel6"), true);
+  panel6->setFixedHeight(42);
+  demoBox->addWidget(panel6);
+  bbStart = stepButton(panel6, QStringLiteral("bbStart"), QStringLiteral("Start"), Glyph::Play, {0, 1, 81, 40});
+  bbNext = stepButton(panel6, QStringLiteral("bbNext"), QStringLiteral("Next"), Glyph::Chevron, {81, 1, 75, 40});
+  bbStop = stepButton(panel6, QStringLiteral("bbStop"), QStringLiteral("Stop"), Glyph::Square, {d.stopLeft, 1, 75, 40});
+  bbAuto = stepButton(panel6, QStringLiteral("bbAuto"), QStringLiteral("Auto"), Glyph::Clock, {249, 1, 81, 40});
+  bbPauseAuto = stepButton(panel6, QStringLiteral("bbPauseAuto"), QStringLiteral("Pause"), Glyph::Pause, {330, 1, 81, 40});
+  setTabOrder(bbStart, bbNext);
+  setTabOrder(bbNext, bbStop);
+  setTabOrder(bbStop, bbAuto);
+  setTabOrder(bbAuto, bbPauseAuto);
+  auto* credit = new QLabel(QStringLiteral("Пошаговое выполнение программ"), panel6);
+  credit->setObjectName(QStringLiteral("Label9"));
+  credit->setFixedSize(180, 13);
+  credit->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+  auto* creditBox = bareLayout<QHBoxLayout>(panel6);
+  creditBox->setContentsMargins(0, 0, 2, 2);
+  creditBox->addStretch(1);
+  creditBox->addWidget(credit, 0, Qt::AlignBottom);
+
+  // Second tab: the program text for copying.
+  auto* copyTab = new QWidget;
+  copyTab->setObjectName(QStringLiteral("TabSheet2"));
+  PageControl1->addTab(copyTab, QStringLiteral("Скопировать текст программы"));
+  Memo1 = memo(copyTab, QStringLiteral("Memo1"));
+  Memo1->setFont(SansFont(24));
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setPlainText(d.programText.join(QLatin1Char('\n')));
+  bareLayout<QVBoxLayout>(copyTab)->addWidget(Memo1);
+
+  PageControl1->setCurrentIndex(0);
+  ConnectStepControls();
+}
+
+void LessonForm::BuildListing() {
+  const QString text = Memo1->toPlainText();
+  listing.Build(text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n')), CodePanel, NPanel);
+}
+
+Cell* LessonForm::cell(const QString& name) const { return findChild<Cell*>(name); }
+
+void LessonForm::bbStopClick() {
+  StopFrame();
+  for (Cell* c : scalarCells) {
+    ShowValue(c, kNoValue, false);
+    UnMark(c);
+  }
+  CodeColor({});
+  for (Cell* c : arrayCells) UnMark(c);
+  for (Cell* c : arrayCells) SetCaption(c, kNoValue);
+  output.Add(kEndMessage);
+}
+
+void CentreOnDesktop(QWidget* w) {
+  QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+  if (!s) return;
+  QRect frame = w->frameGeometry();
+  frame.moveCenter(s->availableGeometry().center());
+  w->move(frame.topLeft());
+}
+
+}  // namespace shell
