@@ -11,7 +11,8 @@ void PrepareApplication();
 // Shows the main window centred on the desktop and runs the message loop.
 int RunMainWindow(QApplication& app, QWidget& form);
 
-template <class Form> int RunLesson(int argc, char** argv) {
+template <class Form>
+int RunLesson(int argc, char** argv) {
   QApplication app(argc, argv);
   PrepareApplication();
   auto form = std::make_unique<Form>();

@@ -32,9 +32,7 @@ QIcon GlyphIcon(Glyph g) {
       p.drawPolyline(QPolygonF({QPointF(10, 7), QPointF(15, 12), QPointF(10, 17)}));
       break;
     }
-    case Glyph::Square:
-      p.drawRect(QRectF(7.5, 7.5, 9, 9));
-      break;
+    case Glyph::Square: p.drawRect(QRectF(7.5, 7.5, 9, 9)); break;
     case Glyph::Clock: {
       QPen pen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap);
       p.setPen(pen);

@@ -27,7 +27,8 @@ QFrame* panel(QWidget* parent, const QString& name, bool bevel, const TColor& co
   return p;
 }
 
-template <class Layout> Layout* bareLayout(QWidget* w) {
+template <class Layout>
+Layout* bareLayout(QWidget* w) {
   auto* l = new Layout(w);
   l->setContentsMargins(0, 0, 0, 0);
   l->setSpacing(0);
@@ -167,7 +168,8 @@ LessonForm::LessonForm(const WindowDescription& d, QWidget* parent) : StepForm(p
   bbNext = stepButton(panel6, QStringLiteral("bbNext"), QStringLiteral("Next"), Glyph::Chevron, {81, 1, 75, 40});
   bbStop = stepButton(panel6, QStringLiteral("bbStop"), QStringLiteral("Stop"), Glyph::Square, {d.stopLeft, 1, 75, 40});
   bbAuto = stepButton(panel6, QStringLiteral("bbAuto"), QStringLiteral("Auto"), Glyph::Clock, {249, 1, 81, 40});
-  bbPauseAuto = stepButton(panel6, QStringLiteral("bbPauseAuto"), QStringLiteral("Pause"), Glyph::Pause, {330, 1, 81, 40});
+  bbPauseAuto =
+      stepButton(panel6, QStringLiteral("bbPauseAuto"), QStringLiteral("Pause"), Glyph::Pause, {330, 1, 81, 40});
   setTabOrder(bbStart, bbNext);
   setTabOrder(bbNext, bbStop);
   setTabOrder(bbStop, bbAuto);

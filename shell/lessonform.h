@@ -52,7 +52,7 @@ inline const QString kEndMessage = QStringLiteral("Программа закон
 inline const QString kNoValue = QStringLiteral("?!");
 
 class LessonForm : public StepForm {
-public:
+ public:
   explicit LessonForm(const WindowDescription& d, QWidget* parent = nullptr);
 
   void SelectLine(int line) override { listing.SelectLine(line); }
@@ -81,7 +81,7 @@ public:
   std::vector<Cell*> scalarCells;
   std::vector<Cell*> arrayCells;
 
-protected:
+ protected:
   // Builds the listing from Memo1's lines.
   void BuildListing();
   // The end of FormCreate (NextStep 0, only Start and Auto enabled).

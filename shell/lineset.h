@@ -6,7 +6,7 @@
 namespace shell {
 
 class qq {
-public:
+ public:
   // One member (n) or a closed range (lo..hi) of an initializer list: qq{4, {7, 9}}.
   struct Range {
     constexpr Range(long long n) : lo(n), hi(n) {}  // NOLINT: implicit on purpose
@@ -29,7 +29,7 @@ public:
   bool empty() const { return bits_.none(); }
   bool operator==(const qq&) const = default;
 
-private:
+ private:
   std::bitset<256> bits_;
 };
 

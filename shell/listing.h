@@ -13,7 +13,7 @@ class QWidget;
 namespace shell {
 
 class Listing {
-public:
+ public:
   // Builds one code label per line on codePanel (named code1, code2, ...) and its
   // number on gutterPanel (named gutter1, ...), stacked top-down, one line high each.
   void Build(const QStringList& lines, QWidget* codePanel, QWidget* gutterPanel);
@@ -33,7 +33,7 @@ public:
   // Element k is the label of line k + 1.
   std::vector<QLabel*> ACodeString;
 
-private:
+ private:
   int lineHeight_ = 0;
 };
 

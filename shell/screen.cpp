@@ -9,9 +9,7 @@ namespace shell {
 // The text is kept as its lines: lines_.last() is the line after the last line break,
 // empty when the text is empty or ends with a line break.
 
-int ScreenText::lineCount() const {
-  return lines_.last().isEmpty() ? int(lines_.size()) - 1 : int(lines_.size());
-}
+int ScreenText::lineCount() const { return lines_.last().isEmpty() ? int(lines_.size()) - 1 : int(lines_.size()); }
 
 void ScreenText::clear() {
   lines_ = QStringList{QString()};

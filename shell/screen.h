@@ -10,7 +10,7 @@ class QPlainTextEdit;
 namespace shell {
 
 class ScreenText {
-public:
+ public:
   // Every line of the text, the last (possibly empty) one included; never empty itself.
   const QStringList& lines() const { return lines_; }
   // The lines except an empty last line.
@@ -29,13 +29,13 @@ public:
   // Index (0-based) of the line the last operation changed.
   int changedLine() const { return changed_; }
 
-private:
+ private:
   QStringList lines_{QString()};
   int changed_ = 0;
 };
 
 class Screen {
-public:
+ public:
   explicit Screen(QPlainTextEdit* memo = nullptr) : memo_(memo) {}
   void attach(QPlainTextEdit* memo);
 
@@ -46,7 +46,7 @@ public:
 
   const ScreenText& model() const { return text_; }
 
-private:
+ private:
   void show();
   QPlainTextEdit* memo_ = nullptr;
   ScreenText text_;

@@ -14,19 +14,22 @@ namespace shell {
 // its period, disabling a disabled one does nothing, enabling a disabled one starts a
 // full period from that moment.
 class WindowTimer : public QObject {
-public:
+ public:
   explicit WindowTimer(QObject* owner, int intervalMs = 1000);
   bool Enabled() const { return timer_.isActive(); }
   void SetEnabled(bool on);
   int Interval() const { return timer_.interval(); }
-  template <class F> void OnTimer(F&& handler) { connect(&timer_, &QTimer::timeout, this, std::forward<F>(handler)); }
+  template <class F>
+  void OnTimer(F&& handler) {
+    connect(&timer_, &QTimer::timeout, this, std::forward<F>(handler));
+  }
 
-private:
+ private:
   QTimer timer_;
 };
 
 class StepForm : public QWidget {
-public:
+ public:
   explicit StepForm(QWidget* parent = nullptr);
 
   bool Auto = false;
@@ -51,7 +54,7 @@ public:
   // Highlights one listing line (0: none).
   virtual void SelectLine(int line) = 0;
 
-protected:
+ protected:
   // Button states in the order Start, Next, Stop, Auto, Pause.
   void SetButtons(bool start, bool next, bool stop, bool autoRun, bool pause);
   // The end of every case but the last: store the next state, re-arm the timer when

@@ -22,15 +22,15 @@ namespace {
 
 // program t; var i: integer; begin for i := 1 to 2 do write(i:3); end.
 class CountForm : public LessonForm {
-public:
+ public:
   static WindowDescription description() {
     WindowDescription d;
     d.caption = QStringLiteral("Проверка");
     d.clientSize = QSize(900, 600);
     d.taskText = QStringLiteral("Задание: проверить оболочку.");
-    d.programText = {QStringLiteral("program t;"),   QStringLiteral("var "),
-                     QStringLiteral("  i: integer;"), QStringLiteral(""),
-                     QStringLiteral("begin"),        QStringLiteral("  for i := 1 to 2 do\t"),
+    d.programText = {QStringLiteral("program t;"),      QStringLiteral("var "),
+                     QStringLiteral("  i: integer;"),   QStringLiteral(""),
+                     QStringLiteral("begin"),           QStringLiteral("  for i := 1 to 2 do\t"),
                      QStringLiteral("    write(i:3);"), QStringLiteral("end.")};
     d.scalarCells = {{QStringLiteral("z_i"), 67, 179}};
     d.arrayCells = {{QStringLiteral("za0"), 10, 78}, {QStringLiteral("za1"), 67, 78}};
@@ -86,7 +86,7 @@ QString screenText(const ScreenText& s) { return s.text(QStringLiteral("|")); }
 class ShellTest : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void initTestCase() { PrepareApplication(); }
   void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
@@ -116,24 +116,42 @@ private slots:
     QTest::addColumn<int>("steps");
     QTest::addColumn<int>("nextStep");
 
-    QTest::newRow("start") << "s" << "01101" << false << false << 1 << 10;
-    QTest::newRow("start next") << "sn" << "01101" << false << false << 2 << 20;
-    QTest::newRow("start pause") << "sp" << "00101" << true << true << 1 << 10;
-    QTest::newRow("start pause tick") << "spt" << "00101" << true << true << 2 << 20;
-    QTest::newRow("start pause pause") << "spp" << "01101" << false << false << 1 << 10;
-    QTest::newRow("auto") << "a" << "00101" << true << true << 1 << 10;
-    QTest::newRow("auto tick") << "at" << "00101" << true << true << 2 << 20;
-    QTest::newRow("auto pause") << "ap" << "01101" << false << false << 1 << 10;
-    QTest::newRow("auto pause next") << "apn" << "01101" << false << false << 2 << 20;
-    QTest::newRow("auto pause pause") << "app" << "00101" << true << true << 1 << 10;
-    QTest::newRow("start stop") << "sx" << "10010" << false << false << 1 << 0;
-    QTest::newRow("auto stop") << "ax" << "10010" << false << false << 1 << 0;
-    QTest::newRow("auto tick stop") << "atx" << "10010" << false << false << 2 << 0;
-    QTest::newRow("start to end") << "snnnnn" << "10010" << false << false << 6 << 0;
-    QTest::newRow("auto to end") << "attttt" << "10010" << false << false << 6 << 0;
-    QTest::newRow("auto, end, start") << "attttts" << "01101" << false << false << 7 << 10;
-    QTest::newRow("mixed to end") << "sptpnnnn" << "10010" << false << false << 6 << 0;
-    QTest::newRow("start after stop") << "snxs" << "01101" << false << false << 3 << 10;
+    QTest::newRow("start") << "s"
+                           << "01101" << false << false << 1 << 10;
+    QTest::newRow("start next") << "sn"
+                                << "01101" << false << false << 2 << 20;
+    QTest::newRow("start pause") << "sp"
+                                 << "00101" << true << true << 1 << 10;
+    QTest::newRow("start pause tick") << "spt"
+                                      << "00101" << true << true << 2 << 20;
+    QTest::newRow("start pause pause") << "spp"
+                                       << "01101" << false << false << 1 << 10;
+    QTest::newRow("auto") << "a"
+                          << "00101" << true << true << 1 << 10;
+    QTest::newRow("auto tick") << "at"
+                               << "00101" << true << true << 2 << 20;
+    QTest::newRow("auto pause") << "ap"
+                                << "01101" << false << false << 1 << 10;
+    QTest::newRow("auto pause next") << "apn"
+                                     << "01101" << false << false << 2 << 20;
+    QTest::newRow("auto pause pause") << "app"
+                                      << "00101" << true << true << 1 << 10;
+    QTest::newRow("start stop") << "sx"
+                                << "10010" << false << false << 1 << 0;
+    QTest::newRow("auto stop") << "ax"
+                               << "10010" << false << false << 1 << 0;
+    QTest::newRow("auto tick stop") << "atx"
+                                    << "10010" << false << false << 2 << 0;
+    QTest::newRow("start to end") << "snnnnn"
+                                  << "10010" << false << false << 6 << 0;
+    QTest::newRow("auto to end") << "attttt"
+                                 << "10010" << false << false << 6 << 0;
+    QTest::newRow("auto, end, start") << "attttts"
+                                      << "01101" << false << false << 7 << 10;
+    QTest::newRow("mixed to end") << "sptpnnnn"
+                                  << "10010" << false << false << 6 << 0;
+    QTest::newRow("start after stop") << "snxs"
+                                      << "01101" << false << false << 3 << 10;
   }
   void stateTable() {
     QFETCH(QString, events);
@@ -379,10 +397,14 @@ private slots:
     for (const QString& op : ops) {
       const QString kind = op.section(QLatin1Char(':'), 0, 0);
       const QString arg = op.section(QLatin1Char(':'), 1);
-      if (kind == QLatin1String("a")) s.add(arg);
-      else if (kind == QLatin1String("w")) s.write(arg);
-      else if (kind == QLatin1String("c")) s.clear();
-      else s.writeToRow(kind.mid(1).toInt(), arg);
+      if (kind == QLatin1String("a"))
+        s.add(arg);
+      else if (kind == QLatin1String("w"))
+        s.write(arg);
+      else if (kind == QLatin1String("c"))
+        s.clear();
+      else
+        s.writeToRow(kind.mid(1).toInt(), arg);
     }
     QTEST(screenText(s), "text");
     QTEST(s.lineCount(), "count");
@@ -473,7 +495,7 @@ private slots:
     f.close();
   }
 
-private:
+ private:
   static void p_clickAuto(CountForm& f) { probe::Probe(&f).click(QStringLiteral("bbAuto")); }
 };
 

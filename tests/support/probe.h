@@ -8,7 +8,7 @@
 namespace probe {
 
 class Probe {
-public:
+ public:
   explicit Probe(QWidget* form) : form_(form) {}
 
   // The highlighted (yellow) listing line; 0 when none, -1 when more than one.
@@ -32,7 +32,7 @@ public:
 
   QWidget* widget(const QString& name) const;
 
-private:
+ private:
   QWidget* form_;
 };
 
