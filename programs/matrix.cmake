@@ -1,0 +1,2 @@
+add_lesson_program(MatrixExtremum FAMILY lesson_matrix)
+add_lesson_program(MatrixEvenCount FAMILY lesson_matrix)
