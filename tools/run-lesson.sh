@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 name=${1:-}
 if [[ -z "$name" ]]; then
   echo "usage: $0 <lesson>, one of:" >&2
-  ls programs | grep -v CMakeLists >&2 || true
+  find programs -mindepth 1 -maxdepth 1 -type d -printf "  %f\n" | sort >&2
   exit 2
 fi
 bash tools/setup.sh

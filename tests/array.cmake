@@ -1,0 +1,4 @@
+add_lesson_test(test_array test_array.cpp
+  LIBS ExamA17_32_form ExamA17_31_form ExamA17_56_form ExamA17_30_form ExamA17_35_form ArrayEvenCount_form)
+# Every lesson's form is form.h: the test names them by their folders.
+target_include_directories(test_array PRIVATE ${PROJECT_SOURCE_DIR}/programs)
