@@ -10,10 +10,20 @@
 #include <memory>
 
 #include "ArrayEvenCount/form.h"
+#include "ExamA17_10/form.h"
+#include "ExamA17_11/form.h"
+#include "ExamA17_13/form.h"
+#include "ExamA17_15/form.h"
 #include "ExamA17_30/form.h"
 #include "ExamA17_31/form.h"
 #include "ExamA17_32/form.h"
 #include "ExamA17_35/form.h"
+#include "ExamA17_37/form.h"
+#include "ExamA17_39/form.h"
+#include "ExamA17_40/form.h"
+#include "ExamA17_52/form.h"
+#include "ExamA17_54/form.h"
+#include "ExamA17_55/form.h"
 #include "ExamA17_56/form.h"
 #include "entry.h"
 #include "examform.h"
@@ -41,22 +51,6 @@ class WindowForm : public OneDimForm {
   void DoStep() override {}
 };
 
-// The frame of the lesson that seeds A[0] before its fill; its own loop comes later,
-// so one placeholder step stands for the transforming part.
-class SeededFrameForm : public onedim::ExamForm {
- public:
-  SeededFrameForm()
-      : ExamForm(Lesson::ExamA17_54,
-                 {QStringLiteral("  for i := 0 to 5 do"), QStringLiteral("    A[10-i] := A[i]-1;")}) {}
-
- protected:
-  void TransformStep() override {
-    if (NextStep != 70) return;
-    SelectLine(12);
-    Go(100);
-  }
-};
-
 std::unique_ptr<OneDimForm> makeLesson(const QString& name) {
   static const std::map<QString, std::function<std::unique_ptr<OneDimForm>()>> factories{
       {QStringLiteral("ExamA17_32"), [] { return std::make_unique<ExamA17_32::TForm1>(); }},
@@ -65,7 +59,16 @@ std::unique_ptr<OneDimForm> makeLesson(const QString& name) {
       {QStringLiteral("ExamA17_30"), [] { return std::make_unique<ExamA17_30::TForm1>(); }},
       {QStringLiteral("ExamA17_35"), [] { return std::make_unique<ExamA17_35::TForm1>(); }},
       {QStringLiteral("ArrayEvenCount"), [] { return std::make_unique<ArrayEvenCount::TForm1>(); }},
-      {QStringLiteral("ExamA17_54"), [] { return std::make_unique<SeededFrameForm>(); }},
+      {QStringLiteral("ExamA17_55"), [] { return std::make_unique<ExamA17_55::TForm1>(); }},
+      {QStringLiteral("ExamA17_37"), [] { return std::make_unique<ExamA17_37::TForm1>(); }},
+      {QStringLiteral("ExamA17_39"), [] { return std::make_unique<ExamA17_39::TForm1>(); }},
+      {QStringLiteral("ExamA17_11"), [] { return std::make_unique<ExamA17_11::TForm1>(); }},
+      {QStringLiteral("ExamA17_54"), [] { return std::make_unique<ExamA17_54::TForm1>(); }},
+      {QStringLiteral("ExamA17_52"), [] { return std::make_unique<ExamA17_52::TForm1>(); }},
+      {QStringLiteral("ExamA17_15"), [] { return std::make_unique<ExamA17_15::TForm1>(); }},
+      {QStringLiteral("ExamA17_13"), [] { return std::make_unique<ExamA17_13::TForm1>(); }},
+      {QStringLiteral("ExamA17_40"), [] { return std::make_unique<ExamA17_40::TForm1>(); }},
+      {QStringLiteral("ExamA17_10"), [] { return std::make_unique<ExamA17_10::TForm1>(); }},
   };
   auto it = factories.find(name);
   return it == factories.end() ? nullptr : it->second();
@@ -307,11 +310,61 @@ class ArrayTest : public QObject {
     QTest::newRow("ExamA17_35") << "ExamA17_35" << 19 << swapLines
                                 << QStringList{"    A[i] := i;", "  for i := 0 to 4  do", "    k := A[2*i];",
                                                "    A[2*i] := A[2*i+1]; ", "    A[2*i+1] := k; "};
-    QTest::newRow("seeded frame") << "ExamA17_54" << 16 << QList<int>{3, 6, 7, 8, 9, 11, 14, 15, 16}
-                                  << QStringList{
-                                         "  i: integer;",         "  A[0] := 1;",          "  for i := 1 to 10 do",
-                                         "    A[i] := 2+A[i-1];", "  for i := 0 to 10 do", "  writeln; \t",
-                                         "  for i := 0 to 10 do", "    write(A[i]:3);",    "end."};
+    // The other engines' listings from the writeln on, the seeded fill's in full.
+    QTest::newRow("ExamA17_55") << "ExamA17_55" << 17 << QList<int>{3, 10, 11, 12, 13, 14, 15, 16, 17}
+                                << QStringList{"  i, t: integer;",       "  writeln; \t",        "  t := A[0];",
+                                               "  for i := 1 to 10 do ", "    A[i-1] := A[i]; ", "  A[10] := t;",
+                                               "  for i := 0 to 10 do",  "    write(A[i]:3);",   "end."};
+    const QList<int> shiftLines{3, 7, 11, 12, 13, 14};
+    QTest::newRow("ExamA17_37") << "ExamA17_37" << 17 << shiftLines
+                                << QStringList{"  i, k: integer;",      "    A[10-i] := i;",       "  k := A[9];",
+                                               "  for i := 0 to 9 do ", "    A[10-i] := A[9-i]; ", "  A[1] := k;"};
+    QTest::newRow("ExamA17_39") << "ExamA17_39" << 17 << shiftLines
+                                << QStringList{"  i, k: integer;",          "    A[i] := i + 1;",   "  k := A[9];",
+                                               "  for i := 9 downto 1 do ", "    A[i] := A[i-1]; ", "  A[0] := k;"};
+    QTest::newRow("ExamA17_52") << "ExamA17_52" << 18 << QList<int>{3, 7, 10, 11, 12, 13, 14, 15, 16, 17, 18}
+                                << QStringList{"  i: integer;",
+                                               "    A[i] := 2 + i;",
+                                               "  writeln; \t",
+                                               "  for i := 0 to 4 do",
+                                               "  begin",
+                                               "    A[10-i] := 2 * A[10-i];",
+                                               "    A[i] := A[i+1] + 4; ",
+                                               "  end;",
+                                               "  for i := 0 to 10 do",
+                                               "    write(A[i]:3);",
+                                               "end."};
+    QTest::newRow("ExamA17_15") << "ExamA17_15" << 18 << QList<int>{7, 11, 13, 14}
+                                << QStringList{"    A[i] :=  i;", "  for i := 0 to 10 do", "    A[10-i]:=A[i];",
+                                               "    A[i]:=A[10-i]; "};
+    QTest::newRow("ExamA17_54") << "ExamA17_54" << 16 << all.mid(0, 16)
+                                << QStringList{"program ege;",
+                                               "var ",
+                                               "  i: integer;",
+                                               "  A: array[0..10] of integer;",
+                                               "begin",
+                                               "  A[0] := 1;",
+                                               "  for i := 1 to 10 do",
+                                               "    A[i] := 2+A[i-1];",
+                                               "  for i := 0 to 10 do",
+                                               "    write(A[i]:3);",
+                                               "  writeln; \t",
+                                               "  for i := 0 to 5 do",
+                                               "    A[10-i] := A[i]-1;",
+                                               "  for i := 0 to 10 do",
+                                               "    write(A[i]:3);",
+                                               "end."};
+    QTest::newRow("ExamA17_11") << "ExamA17_11" << 15 << QList<int>{7, 11, 12, 13, 15}
+                                << QStringList{"    A[i] := i + 1;", "  for i := 10 downto 0 do",
+                                               "    A[i] := A[10-i];", "  for i := 0 to 10 do", "end."};
+    QTest::newRow("ExamA17_13") << "ExamA17_13" << 16 << QList<int>{7, 11, 12, 13, 14, 16}
+                                << QStringList{"    A[i] := i - 1;", "  for i := 1 to 10 do", "    A[i-1] := A[i];",
+                                               "  A[10] := 10;",     "  for i := 0 to 10 do", "end."};
+    QTest::newRow("ExamA17_40") << "ExamA17_40" << 15 << QList<int>{7, 11, 12}
+                                << QStringList{"    A[i] := i - 1;", "  for i := 10 downto 1 do",
+                                               "    A[i-1] := A[i];"};
+    QTest::newRow("ExamA17_10") << "ExamA17_10" << 15 << QList<int>{7, 11, 12}
+                                << QStringList{"    A[i] := i + 1;", "  for i := 1 to 10 do", "    A[i] := A[i-1];"};
     QTest::newRow("ArrayEvenCount") << "ArrayEvenCount" << 17 << QList<int>{4, 11, 13, 14, 16}
                                     << QStringList{"  A: array[1..10] of integer;", "  writeln; \t",
                                                    "  for i := 1 to 10 do ", "    if A[i] mod 2 = 0 then  ",
@@ -377,10 +430,29 @@ class ArrayTest : public QObject {
                                 << QStringList{kRow0to10, "", " 10  9  8  7  6  5  4  3  2  1  0"};
     QTest::newRow("ExamA17_35") << "ExamA17_35" << QList<int>() << frame + "11 (13 14 15 11)*5" + second << 92
                                 << QStringList{kRow0to10, "", "  1  0  3  2  5  4  7  6  9  8 10"};
-    QTest::newRow("seeded frame") << "ExamA17_54" << QList<int>() << "6 7 (8 7)*10 9 (10 9)*11 11 12 14 (15 14)*11"
-                                  << 71
-                                  << QStringList{"  1  3  5  7  9 11 13 15 17 19 21", "",
-                                                 "  1  3  5  7  9 11 13 15 17 19 21"};
+    auto exam = [&frame](const char* lesson, const QString& transforming, int q, int steps, const QString& first,
+                         const QString& second) {
+      QTest::newRow(lesson) << lesson << QList<int>()
+                            << frame + transforming + QStringLiteral(" %1 (%2 %1)*11").arg(q).arg(q + 1) << steps
+                            << QStringList{first, "", second};
+    };
+    const QString row1to11 = QStringLiteral("  1  2  3  4  5  6  7  8  9 10 11");
+    const QString rowMinus1to9 = QStringLiteral(" -1  0  1  2  3  4  5  6  7  8  9");
+    exam("ExamA17_55", "11 12 (13 12)*10 14", 15, 94, kRow0to10, "  1  2  3  4  5  6  7  8  9 10  0");
+    exam("ExamA17_37", "11 12 (13 12)*10 14", 15, 94, " 10  9  8  7  6  5  4  3  2  1  0",
+         " 10  1  9  8  7  6  5  4  3  2  1");
+    exam("ExamA17_39", "11 12 (13 12)*9 14", 15, 92, row1to11, " 10  1  2  3  4  5  6  7  8  9 11");
+    exam("ExamA17_52", "11 (13 14 11)*5", 16, 87, "  2  3  4  5  6  7  8  9 10 11 12",
+         "  7  8  9 10 11  7 16 18 20 22 24");
+    exam("ExamA17_15", "11 (13 14 11)*11", 16, 105, kRow0to10, "  0  1  2  3  4  5  4  3  2  1  0");
+    exam("ExamA17_11", "11 (12 11)*11", 13, 94, row1to11, "  1  2  3  4  5  6  5  4  3  2  1");
+    exam("ExamA17_13", "11 (12 11)*10 13", 14, 93, rowMinus1to9, kRow0to10);
+    exam("ExamA17_40", "11 (12 11)*10", 13, 92, rowMinus1to9, "  9  9  9  9  9  9  9  9  9  9  9");
+    exam("ExamA17_10", "11 (12 11)*10", 13, 92, row1to11, "  1  1  1  1  1  1  1  1  1  1  1");
+    QTest::newRow("ExamA17_54") << "ExamA17_54" << QList<int>()
+                                << "6 7 (8 7)*10 9 (10 9)*11 11 12 (13 12)*6 14 (15 14)*11" << 83
+                                << QStringList{"  1  3  5  7  9 11 13 15 17 19 21", "",
+                                               "  1  3  5  7  9 10  8  6  4  2  0"};
 
     const QString fill = QStringLiteral("6 7 (8 7)*10 9 (10 9)*10 11 12 13 ");
     QTest::newRow("ArrayEvenCount mixed")
@@ -539,6 +611,165 @@ class ArrayTest : public QObject {
                                  << "Y. ..........."
                                  << "z_i=5 z_k=8" << 100;
 
+    // The shift lessons: save, loop, store; the save's read mark survives the loop
+    // start only in 39, and the second output's start clears k's and the cells' marks.
+    QTest::newRow("55 t := A[0]") << "ExamA17_55" << 65 << 1 << 11 << ""
+                                  << ".Y R.........."
+                                  << "z_i=11 z_k=0" << 70;
+    QTest::newRow("55 loop start") << "ExamA17_55" << 70 << 1 << 12 << "B12-13"
+                                   << "Y. ..........."
+                                   << "z_i=1 z_k=0" << 80;
+    QTest::newRow("55 i=1 A[i-1] := A[i]") << "ExamA17_55" << 80 << 1 << 13 << "B12-13"
+                                           << ".. YR........."
+                                           << "z_i=1 za0=1 za1=1" << 90;
+    QTest::newRow("55 i=10 A[i-1] := A[i]") << "ExamA17_55" << 80 << 10 << 13 << "B12-13"
+                                            << ".. .........YR"
+                                            << "za9=10 za10=10" << 90;
+    QTest::newRow("55 loop end") << "ExamA17_55" << 90 << 10 << 12 << "B12-13"
+                                 << "Y. ..........."
+                                 << "z_i=11" << 95;
+    QTest::newRow("55 A[10] := t") << "ExamA17_55" << 95 << 1 << 14 << ""
+                                   << ".R ..........Y"
+                                   << "z_i=11 z_k=0 za10=0 za9=10" << 100;
+    QTest::newRow("37 k := A[9]") << "ExamA17_37" << 65 << 1 << 11 << ""
+                                  << ".Y .........R."
+                                  << "z_k=1" << 70;
+    QTest::newRow("37 loop start") << "ExamA17_37" << 70 << 1 << 12 << "B12-13"
+                                   << "Y. ..........."
+                                   << "z_i=0 z_k=1" << 80;
+    QTest::newRow("37 i=0 A[10-i] := A[9-i]") << "ExamA17_37" << 80 << 1 << 13 << "B12-13"
+                                              << ".. .........RY"
+                                              << "za10=1 za9=1" << 90;
+    QTest::newRow("37 i=9 A[10-i] := A[9-i]") << "ExamA17_37" << 80 << 10 << 13 << "B12-13"
+                                              << ".. RY........."
+                                              << "za0=10 za1=10" << 90;
+    QTest::newRow("37 loop end") << "ExamA17_37" << 90 << 10 << 12 << "B12-13"
+                                 << "Y. ..........."
+                                 << "z_i=10" << 95;
+    QTest::newRow("37 A[1] := k") << "ExamA17_37" << 95 << 1 << 14 << ""
+                                  << ".R .Y........."
+                                  << "za0=10 za1=1 z_k=1" << 100;
+    QTest::newRow("39 loop start") << "ExamA17_39" << 70 << 1 << 12 << "B12-13"
+                                   << "Y. .........R."
+                                   << "z_i=9 z_k=10" << 80;
+    QTest::newRow("39 i=9 A[i] := A[i-1]") << "ExamA17_39" << 80 << 1 << 13 << "B12-13"
+                                           << ".. ........RY."
+                                           << "za9=9 za8=9 za10=11" << 90;
+    QTest::newRow("39 i=1 A[i] := A[i-1]") << "ExamA17_39" << 80 << 9 << 13 << "B12-13"
+                                           << ".. RY........."
+                                           << "za0=1 za1=1" << 90;
+    QTest::newRow("39 loop end") << "ExamA17_39" << 90 << 9 << 12 << "B12-13"
+                                 << "Y. ..........."
+                                 << "z_i=0" << 95;
+    QTest::newRow("39 A[0] := k") << "ExamA17_39" << 95 << 1 << 14 << ""
+                                  << ".R Y.........."
+                                  << "z_i=0 za0=10 za10=11" << 100;
+    QTest::newRow("39 second output start") << "ExamA17_39" << 100 << 1 << 15 << "B15-16"
+                                            << "Y. ..........."
+                                            << "z_i=0 z_k=10" << 110;
+
+    // The two-statement loops; 52's doubling marks no read cell, 15 at i = 5 assigns
+    // A[5] := A[5] twice and the cell ends read-coloured.
+    QTest::newRow("52 loop start") << "ExamA17_52" << 70 << 1 << 11 << "B11-15"
+                                   << "Y- ..........."
+                                   << "z_i=0" << 80;
+    QTest::newRow("52 i=0 A[10-i] := 2 * A[10-i]") << "ExamA17_52" << 80 << 1 << 13 << "B11-15"
+                                                   << ".- ..........Y"
+                                                   << "z_i=0 za10=24" << 85;
+    QTest::newRow("52 i=0 A[i] := A[i+1] + 4") << "ExamA17_52" << 85 << 1 << 14 << "B11-15"
+                                               << ".- YR........."
+                                               << "za0=7 za1=3" << 90;
+    QTest::newRow("52 increment") << "ExamA17_52" << 90 << 1 << 11 << "B11-15"
+                                  << "Y- ..........."
+                                  << "z_i=1" << 80;
+    QTest::newRow("52 i=4 A[i] := A[i+1] + 4") << "ExamA17_52" << 85 << 5 << 14 << "B11-15"
+                                               << ".- ....YR....."
+                                               << "za4=11 za5=7 za6=16" << 90;
+    QTest::newRow("52 loop end") << "ExamA17_52" << 90 << 5 << 11 << "B11-15"
+                                 << "Y- ..........."
+                                 << "z_i=5" << 100;
+    QTest::newRow("15 i=0 A[10-i] := A[i]") << "ExamA17_15" << 80 << 1 << 13 << "B11-15"
+                                            << ".- R.........Y"
+                                            << "z_i=0 za10=0" << 85;
+    QTest::newRow("15 i=0 A[i] := A[10-i]") << "ExamA17_15" << 85 << 1 << 14 << "B11-15"
+                                            << ".- Y.........R"
+                                            << "za0=0 za10=0" << 90;
+    QTest::newRow("15 i=5 A[10-i] := A[i]") << "ExamA17_15" << 80 << 6 << 13 << "B11-15"
+                                            << ".- .....R....."
+                                            << "za5=5" << 85;
+    QTest::newRow("15 i=5 A[i] := A[10-i]") << "ExamA17_15" << 85 << 6 << 14 << "B11-15"
+                                            << ".- .....R....."
+                                            << "za5=5" << 90;
+    QTest::newRow("15 i=7 A[10-i] := A[i]") << "ExamA17_15" << 80 << 8 << 13 << "B11-15"
+                                            << ".- ...Y...R..."
+                                            << "za3=3 za7=3" << 85;
+    QTest::newRow("15 loop end") << "ExamA17_15" << 90 << 11 << 11 << "B11-15"
+                                 << "Y- ..........."
+                                 << "z_i=11" << 100;
+    QTest::newRow("15 second output start") << "ExamA17_15" << 100 << 1 << 16 << "B16-17"
+                                            << "Y- ..........."
+                                            << "z_i=0" << 110;
+
+    // The one-statement loops; d = s leaves the cell read-coloured; the exit value of i
+    // stays written; 13's A[10] := 10 stays marked into the second output's start.
+    QTest::newRow("11 loop start") << "ExamA17_11" << 70 << 1 << 11 << "B11-12"
+                                   << "Y- ..........."
+                                   << "z_i=10" << 80;
+    QTest::newRow("11 i=10 A[i] := A[10-i]") << "ExamA17_11" << 80 << 1 << 12 << "B11-12"
+                                             << ".- R.........Y"
+                                             << "z_i=10 za10=1" << 90;
+    QTest::newRow("11 increment") << "ExamA17_11" << 90 << 1 << 11 << "B11-12"
+                                  << "Y- ..........."
+                                  << "z_i=9" << 80;
+    QTest::newRow("11 i=5 A[i] := A[10-i]") << "ExamA17_11" << 80 << 6 << 12 << "B11-12"
+                                            << ".- .....R....."
+                                            << "za5=6 za6=5" << 90;
+    QTest::newRow("11 loop end") << "ExamA17_11" << 90 << 11 << 11 << "B11-12"
+                                 << "Y- ..........."
+                                 << "z_i=-1 za0=1" << 100;
+    QTest::newRow("54 loop start") << "ExamA17_54" << 70 << 1 << 12 << "B12-13"
+                                   << "Y- ..........."
+                                   << "z_i=0" << 80;
+    QTest::newRow("54 i=0 A[10-i] := A[i]-1") << "ExamA17_54" << 80 << 1 << 13 << "B12-13"
+                                              << ".- R.........Y"
+                                              << "za10=0 za0=1" << 90;
+    QTest::newRow("54 i=5 A[10-i] := A[i]-1") << "ExamA17_54" << 80 << 6 << 13 << "B12-13"
+                                              << ".- .....R....."
+                                              << "za5=10" << 90;
+    QTest::newRow("54 loop end") << "ExamA17_54" << 90 << 6 << 12 << "B12-13"
+                                 << "Y- ..........."
+                                 << "z_i=6" << 100;
+    QTest::newRow("13 i=1 A[i-1] := A[i]") << "ExamA17_13" << 80 << 1 << 12 << "B11-12"
+                                           << ".- YR........."
+                                           << "z_i=1 za0=0 za1=0" << 90;
+    QTest::newRow("13 loop end") << "ExamA17_13" << 90 << 10 << 11 << "B11-12"
+                                 << "Y- ..........."
+                                 << "z_i=11 za9=9 za10=9" << 95;
+    QTest::newRow("13 A[10] := 10") << "ExamA17_13" << 95 << 1 << 13 << ""
+                                    << ".- ..........Y"
+                                    << "z_i=11 za10=10" << 100;
+    QTest::newRow("13 second output start") << "ExamA17_13" << 100 << 1 << 14 << "B14-15"
+                                            << "Y- ..........Y"
+                                            << "z_i=0" << 110;
+    QTest::newRow("40 i=10 A[i-1] := A[i]") << "ExamA17_40" << 80 << 1 << 12 << "B11-12"
+                                            << ".- .........YR"
+                                            << "z_i=10 za9=9" << 90;
+    QTest::newRow("40 i=1 A[i-1] := A[i]") << "ExamA17_40" << 80 << 10 << 12 << "B11-12"
+                                           << ".- YR........."
+                                           << "za0=9 za1=9" << 90;
+    QTest::newRow("40 loop end") << "ExamA17_40" << 90 << 10 << 11 << "B11-12"
+                                 << "Y- ..........."
+                                 << "z_i=0" << 100;
+    QTest::newRow("10 i=1 A[i] := A[i-1]") << "ExamA17_10" << 80 << 1 << 12 << "B11-12"
+                                           << ".- RY........."
+                                           << "z_i=1 za1=1" << 90;
+    QTest::newRow("10 i=10 A[i] := A[i-1]") << "ExamA17_10" << 80 << 10 << 12 << "B11-12"
+                                            << ".- .........RY"
+                                            << "za9=1 za10=1" << 90;
+    QTest::newRow("10 loop end") << "ExamA17_10" << 90 << 10 << 11 << "B11-12"
+                                 << "Y- ..........."
+                                 << "z_i=11" << 100;
+
     // The even count on kScript; its first step keeps the initial tint.
     QTest::newRow("even: randomize") << "ArrayEvenCount" << 0 << 1 << 6 << "B4 B7-8 B12-15"
                                      << ".. -.........."
@@ -604,6 +835,11 @@ class ArrayTest : public QObject {
     QTest::newRow("between swap states") << "ExamA17_32" << 95;
     QTest::newRow("past the end") << "ExamA17_32" << 171;
     QTest::newRow("negative") << "ExamA17_35" << -70;
+    QTest::newRow("save state without a save") << "ExamA17_11" << 65;
+    QTest::newRow("store state without a store") << "ExamA17_10" << 95;
+    QTest::newRow("one-statement: second statement") << "ExamA17_54" << 85;
+    QTest::newRow("two-statement: swap state") << "ExamA17_52" << 83;
+    QTest::newRow("two-statement: shift state") << "ExamA17_15" << 65;
     QTest::newRow("even: swap state") << "ArrayEvenCount" << 83;
     QTest::newRow("even: exam end") << "ArrayEvenCount" << 170;
   }
@@ -640,6 +876,11 @@ class ArrayTest : public QObject {
                                      << QStringList{"  3  4  5  6  7  8  9 10 11 12 13", "", "", kEnd, ""};
     QTest::newRow("second output") << "ExamA17_35" << 110 << 4 << false
                                    << QStringList{kRow0to10, "", "  1  0  3  2", kEnd, ""};
+    QTest::newRow("shift loop") << "ExamA17_55" << 80 << 3 << false << QStringList{kRow0to10, "", "", kEnd, ""};
+    QTest::newRow("store after the loop")
+        << "ExamA17_13" << 95 << 1 << false << QStringList{" -1  0  1  2  3  4  5  6  7  8  9", "", "", kEnd, ""};
+    QTest::newRow("two-statement loop, automatic")
+        << "ExamA17_15" << 85 << 6 << true << QStringList{kRow0to10, "", "", kEnd, ""};
     QTest::newRow("even: fill") << "ArrayEvenCount" << 10 << 3 << false << QStringList{kEnd, ""};
     QTest::newRow("even: output") << "ArrayEvenCount" << 40 << 5 << true << QStringList{"  1  2  3  4  5", kEnd};
     QTest::newRow("even: count") << "ArrayEvenCount" << 85 << 1 << false
@@ -681,6 +922,12 @@ class ArrayTest : public QObject {
                                 << "B6-7";
     QTest::newRow("ExamA17_35") << "ExamA17_35"
                                 << "B6-7";
+    QTest::newRow("ExamA17_39") << "ExamA17_39"
+                                << "B6-7";
+    QTest::newRow("ExamA17_52") << "ExamA17_52"
+                                << "B6-7";
+    QTest::newRow("ExamA17_54") << "ExamA17_54"
+                                << "";
     QTest::newRow("ArrayEvenCount") << "ArrayEvenCount"
                                     << "";
   }

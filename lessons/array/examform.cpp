@@ -113,6 +113,18 @@ int32_t ExamForm::FillValue() const {
   return wrapAdd(base, frame.fillAdd);
 }
 
+void ExamForm::Assign(const ElementCopy& copy) {
+  const int32_t from = copy.from.of(x_i);
+  StoreA(copy.to.of(x_i), wrapAdd(wrapMul(copy.times, Element(from)), copy.add));
+  if (copy.marksRead) MarkReadZA({from});
+}
+
+bool ExamForm::NextI(const ForLoop& loop) {
+  UnMarkZA();
+  SetI(loop.next(x_i));
+  return loop.passed(x_i);
+}
+
 void ExamForm::DoStep() {
   const int s = frame.seedsA0 ? 1 : 0;  // the line A[0] := 1 moves the frame down
   switch (NextStep) {

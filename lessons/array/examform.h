@@ -28,6 +28,16 @@ struct ForLoop {
   bool passed(int32_t i) const;
 };
 
+// An array assignment A[to] := times * A[from] + add, both indices computed from i;
+// the value comes from the elements as they were before the assignment.
+struct ElementCopy {
+  Index to;
+  Index from;
+  int32_t times = 1;
+  int32_t add = 0;
+  bool marksRead = true;  // the step shows A[from] as read
+};
+
 enum class FillFrom {
   Index,            // A[t] := i + add
   PreviousElement,  // A[t] := A[i - 1] + add
@@ -58,6 +68,14 @@ class ExamForm : public OneDimForm {
   // The lesson's transforming cases (from the frame's writeln case on; the last of
   // them goes to 100). A state without a case does nothing.
   virtual void TransformStep() = 0;
+
+  // The first listing line after the writeln: 11, or 12 after the seeded fill.
+  int TransformLine() const { return frame.seedsA0 ? 12 : 11; }
+  // The assignment shown: A[to] written, then A[from] read where the copy marks it.
+  void Assign(const ElementCopy& copy);
+  // The increment of a for loop: no array cell marked, the next i shown written;
+  // true when i has passed the bound.
+  bool NextI(const ForLoop& loop);
 
   const ExamFrame& frame;
 

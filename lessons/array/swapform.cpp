@@ -42,13 +42,13 @@ void SwapForm::TransformStep() {
       }
       Go(90);
       break;
-    case 90:
+    case 90: {
       SelectLine(11);
-      UnMarkZA();
-      SetI(swap_.loop.next(x_i));
+      const bool done = NextI(swap_.loop);
       shell::UnMark(z_k);
-      Go(swap_.loop.passed(x_i) ? 100 : 80);
+      Go(done ? 100 : 80);
       break;
+    }
   }
 }
 
