@@ -15,8 +15,16 @@
 
 namespace shell {
 namespace {
+template <class Layout>
+Layout* bareLayout(QWidget* w) {
+  auto* l = new Layout(w);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(0);
+  return l;
+}
+}  // namespace
 
-QFrame* panel(QWidget* parent, const QString& name, bool bevel, const TColor& colour = clBtnFace) {
+QFrame* MakePanel(QWidget* parent, const QString& name, bool bevel, const TColor& colour) {
   auto* p = new QFrame(parent);
   p->setObjectName(name);
   if (bevel) {
@@ -27,17 +35,9 @@ QFrame* panel(QWidget* parent, const QString& name, bool bevel, const TColor& co
   return p;
 }
 
-template <class Layout>
-Layout* bareLayout(QWidget* w) {
-  auto* l = new Layout(w);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->setSpacing(0);
-  return l;
-}
-
 // A heading of the memory area ("Память:", "Экран:"): 23 high with margins of 1
 // above, right and below, greyed.
-QLabel* heading(QWidget* parent, const QString& name, const QString& text) {
+QLabel* MakeHeading(QWidget* parent, const QString& name, const QString& text) {
   auto* l = new QLabel(text, parent);
   l->setObjectName(name);
   l->setFont(SansFont(19));
@@ -48,7 +48,7 @@ QLabel* heading(QWidget* parent, const QString& name, const QString& text) {
   return l;
 }
 
-QPushButton* stepButton(QWidget* parent, const QString& name, const QString& caption, Glyph g, QRect geom) {
+QPushButton* MakeStepButton(QWidget* parent, const QString& name, const QString& caption, Glyph g, const QRect& geom) {
   auto* b = new QPushButton(GlyphIcon(g), caption, parent);
   b->setObjectName(name);
   b->setIconSize(QSize(24, 24));
@@ -57,7 +57,7 @@ QPushButton* stepButton(QWidget* parent, const QString& name, const QString& cap
   return b;
 }
 
-QPlainTextEdit* memo(QWidget* parent, const QString& name) {
+QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name) {
   auto* m = new QPlainTextEdit(parent);
   m->setObjectName(name);
   m->setReadOnly(true);
@@ -65,8 +65,6 @@ QPlainTextEdit* memo(QWidget* parent, const QString& name) {
   m->setUndoRedoEnabled(false);
   return m;
 }
-
-}  // namespace
 
 LessonForm::LessonForm(const WindowDescription& d, QWidget* parent) : StepForm(parent) {
   setObjectName(QStringLiteral("Form1"));
@@ -87,7 +85,7 @@ LessonForm::LessonForm(const WindowDescription& d, QWidget* parent) : StepForm(p
   PageControl1->addTab(demo, QStringLiteral("Демонстрация"));
   auto* demoBox = bareLayout<QVBoxLayout>(demo);
 
-  QFrame* panel7 = panel(demo, QStringLiteral("Panel7"), true);
+  QFrame* panel7 = MakePanel(demo, QStringLiteral("Panel7"), true);
   panel7->setFixedHeight(27);
   Label4 = new QLabel(d.taskText, panel7);
   Label4->setObjectName(QStringLiteral("Label4"));
@@ -99,7 +97,7 @@ LessonForm::LessonForm(const WindowDescription& d, QWidget* parent) : StepForm(p
   demoBox->addLayout(middle, 1);
 
   // Listing area: gutter, white gap, code.
-  Panel8 = panel(nullptr, QStringLiteral("Panel8"), false, clWhite);
+  Panel8 = MakePanel(nullptr, QStringLiteral("Panel8"), false, clWhite);
   if (d.listingScrolls) {
     ScrollBox1 = new QScrollArea(demo);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -113,27 +111,27 @@ LessonForm::LessonForm(const WindowDescription& d, QWidget* parent) : StepForm(p
     middle->addWidget(Panel8);
   }
   auto* listingBox = bareLayout<QHBoxLayout>(Panel8);
-  NPanel = panel(Panel8, QStringLiteral("NPanel"), false, clWhite);
+  NPanel = MakePanel(Panel8, QStringLiteral("NPanel"), false, clWhite);
   NPanel->setFixedWidth(30);
-  QFrame* gap = panel(Panel8, QStringLiteral("Panel1"), false, clWhite);
+  QFrame* gap = MakePanel(Panel8, QStringLiteral("Panel1"), false, clWhite);
   gap->setFixedWidth(15);
-  CodePanel = panel(Panel8, QStringLiteral("CodePanel"), false, clWhite);
+  CodePanel = MakePanel(Panel8, QStringLiteral("CodePanel"), false, clWhite);
   listingBox->addWidget(NPanel);
   listingBox->addWidget(gap);
   listingBox->addWidget(CodePanel, 1);
 
   // Memory area with the screen at its bottom.
-  Panel2 = panel(demo, QStringLiteral("Panel2"), true);
+  Panel2 = MakePanel(demo, QStringLiteral("Panel2"), true);
   middle->addWidget(Panel2, 1);
   auto* memoryBox = bareLayout<QVBoxLayout>(Panel2);
-  memoryBox->addWidget(heading(Panel2, QStringLiteral("Label3"), QStringLiteral("Память:")));
+  memoryBox->addWidget(MakeHeading(Panel2, QStringLiteral("Label3"), QStringLiteral("Память:")));
   memoryBox->addStretch(1);
-  QFrame* panel5 = panel(Panel2, QStringLiteral("Panel5"), false);
+  QFrame* panel5 = MakePanel(Panel2, QStringLiteral("Panel5"), false);
   panel5->setFixedHeight(d.screenPanelHeight);
   memoryBox->addWidget(panel5);
   auto* screenBox = bareLayout<QVBoxLayout>(panel5);
-  screenBox->addWidget(heading(panel5, QStringLiteral("Label8"), QStringLiteral("Экран:")));
-  mOut = memo(panel5, QStringLiteral("mOut"));
+  screenBox->addWidget(MakeHeading(panel5, QStringLiteral("Label8"), QStringLiteral("Экран:")));
+  mOut = MakeMemo(panel5, QStringLiteral("mOut"));
   mOut->setFont(MonoFont(27, true));
   mOut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   {
@@ -161,15 +159,16 @@ LessonForm::LessonForm(const WindowDescription& d, QWidget* parent) : StepForm(p
   }
 
   // Step buttons and the credit line.
-  QFrame* panel6 = panel(demo, QStringLiteral("Panel6"), true);
+  QFrame* panel6 = MakePanel(demo, QStringLiteral("Panel6"), true);
   panel6->setFixedHeight(42);
   demoBox->addWidget(panel6);
-  bbStart = stepButton(panel6, QStringLiteral("bbStart"), QStringLiteral("Start"), Glyph::Play, {0, 1, 81, 40});
-  bbNext = stepButton(panel6, QStringLiteral("bbNext"), QStringLiteral("Next"), Glyph::Chevron, {81, 1, 75, 40});
-  bbStop = stepButton(panel6, QStringLiteral("bbStop"), QStringLiteral("Stop"), Glyph::Square, {d.stopLeft, 1, 75, 40});
-  bbAuto = stepButton(panel6, QStringLiteral("bbAuto"), QStringLiteral("Auto"), Glyph::Clock, {249, 1, 81, 40});
+  bbStart = MakeStepButton(panel6, QStringLiteral("bbStart"), QStringLiteral("Start"), Glyph::Play, {0, 1, 81, 40});
+  bbNext = MakeStepButton(panel6, QStringLiteral("bbNext"), QStringLiteral("Next"), Glyph::Chevron, {81, 1, 75, 40});
+  bbStop =
+      MakeStepButton(panel6, QStringLiteral("bbStop"), QStringLiteral("Stop"), Glyph::Square, {d.stopLeft, 1, 75, 40});
+  bbAuto = MakeStepButton(panel6, QStringLiteral("bbAuto"), QStringLiteral("Auto"), Glyph::Clock, {249, 1, 81, 40});
   bbPauseAuto =
-      stepButton(panel6, QStringLiteral("bbPauseAuto"), QStringLiteral("Pause"), Glyph::Pause, {330, 1, 81, 40});
+      MakeStepButton(panel6, QStringLiteral("bbPauseAuto"), QStringLiteral("Pause"), Glyph::Pause, {330, 1, 81, 40});
   setTabOrder(bbStart, bbNext);
   setTabOrder(bbNext, bbStop);
   setTabOrder(bbStop, bbAuto);
@@ -187,7 +186,7 @@ LessonForm::LessonForm(const WindowDescription& d, QWidget* parent) : StepForm(p
   auto* copyTab = new QWidget;
   copyTab->setObjectName(QStringLiteral("TabSheet2"));
   PageControl1->addTab(copyTab, QStringLiteral("Скопировать текст программы"));
-  Memo1 = memo(copyTab, QStringLiteral("Memo1"));
+  Memo1 = MakeMemo(copyTab, QStringLiteral("Memo1"));
   Memo1->setFont(SansFont(24));
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "cells.h"
+#include "glyphs.h"
 #include "listing.h"
 #include "screen.h"
 #include "stepform.h"
 
+class QFrame;
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 class QScrollArea;
 class QTabWidget;
 
@@ -90,5 +93,16 @@ class LessonForm : public StepForm {
 
 // Centres a top-level window on the desktop it is on.
 void CentreOnDesktop(QWidget* w);
+
+// The pieces this window is made of, for other windows built on StepForm.
+// A panel, with the raised edge when bevel is true.
+QFrame* MakePanel(QWidget* parent, const QString& name, bool bevel, const TColor& colour = clBtnFace);
+// A greyed heading of the memory area ("Экран:").
+QLabel* MakeHeading(QWidget* parent, const QString& name, const QString& text);
+// A step button with its glyph.
+QPushButton* MakeStepButton(QWidget* parent, const QString& name, const QString& caption, Glyph g,
+                            const QRect& geometry);
+// A read-only memo (the screen, the program text).
+QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name);
 
 }  // namespace shell

@@ -1,0 +1,4 @@
+#include "entry.h"
+#include "form.h"
+
+int main(int argc, char** argv) { return shell::RunLesson<ArrayKeyboardInput::TForm1>(argc, argv); }
