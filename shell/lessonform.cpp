@@ -67,13 +67,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name) {
 }
 
 LessonForm::LessonForm(const WindowDescription& d, QWidget* parent) : StepForm(parent) {
-  setObjectName(QStringLiteral("Form1"));
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setWindowTitle(d.caption);
-  setFixedSize(d.clientSize);
-  setFont(SansFont(11));
-  SetBackground(this, clBtnFace);
+  SetUpMainWindow(d.caption, d.clientSize);
 
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));

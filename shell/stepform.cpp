@@ -2,6 +2,9 @@
 
 #include <QPushButton>
 
+#include "cells.h"
+#include "fonts.h"
+
 namespace shell {
 
 WindowTimer::WindowTimer(QObject* owner, int intervalMs) : QObject(owner), timer_(this) {
@@ -18,6 +21,16 @@ void WindowTimer::SetEnabled(bool on) {
 }
 
 StepForm::StepForm(QWidget* parent) : QWidget(parent), Timer1(new WindowTimer(this)) {}
+
+void StepForm::SetUpMainWindow(const QString& caption, const QSize& clientSize) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowTitle(caption);
+  setFixedSize(clientSize);
+  setFont(SansFont(11));
+  SetBackground(this, clBtnFace);
+}
 
 void StepForm::ConnectStepControls() {
   connect(bbStart, &QPushButton::clicked, this, [this] { bbStartClick(); });

@@ -65,6 +65,9 @@ class StepForm : public QWidget {
   void StopFrame();
   // The end of FormCreate: NextStep 0, only Start and Auto enabled.
   void FinishCreate();
+  // The main window's frame: a fixed-size dialog-style top-level window with its own
+  // task-bar entry, the form font and colour.
+  void SetUpMainWindow(const QString& caption, const QSize& clientSize);
   // Wires the buttons (once they exist) and the timer to the handlers.
   void ConnectStepControls();
 };

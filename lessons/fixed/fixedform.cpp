@@ -101,13 +101,7 @@ FixedForm::FixedForm(const FixedLesson& lesson) : tintsListing_(lesson.tintsList
 }
 
 void FixedForm::BuildWindow(const FixedLesson& lesson) {
-  setObjectName(QStringLiteral("Form1"));
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setWindowTitle(lesson.caption);
-  setFixedSize(lesson.clientSize);
-  setFont(shell::SansFont(11));
-  shell::SetBackground(this, clBtnFace);
+  SetUpMainWindow(lesson.caption, lesson.clientSize);
   const int width = lesson.clientSize.width();
   const int above = lesson.clientSize.height() - lesson.buttonPanelHeight;  // height above the buttons
 
