@@ -1,7 +1,6 @@
 // The matrix lessons: window, cells and the shared step engine of MatrixExtremum and
 // MatrixEvenCount, driven through the step buttons as a learner would.
 #include <QLabel>
-#include <QMap>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -13,6 +12,7 @@
 #include "entry.h"
 #include "probe.h"
 #include "random.h"
+#include "steprun.h"
 
 using namespace shell;
 
@@ -77,49 +77,11 @@ QList<int> expectedLines(const QList<bool>& taken) {
   return l;
 }
 
-// Steps a lesson window and records, per step, the state that ran and the line it
-// highlighted.
-struct Run {
-  matrix::MatrixForm& f;
-  probe::Probe p{&f};
-  QList<int> lines;
-  QMap<int, int> ran;  // state -> how often its case ran
-  int steps = 0;
-
-  explicit Run(matrix::MatrixForm& form) : f(form) {}
-  bool idle() const { return p.buttons() == QLatin1String("10010"); }
-  void start() {
-    ran.clear();
-    lines.clear();
-    steps = 0;
-    p.click(QStringLiteral("bbStart"));
-    record(0);
-  }
-  void next() {
-    const int state = f.NextStep;
-    p.click(QStringLiteral("bbNext"));
-    record(state);
-  }
-  void tick() {
-    const int state = f.NextStep;
-    f.Timer1Timer();
-    record(state);
-  }
-  void record(int state) {
-    ++ran[state];
-    ++steps;
-    if (!idle()) lines << p.highlightedLine();
-  }
-  // Steps until the case of `state` has run `nth` times in this run.
-  bool to(int state, int nth = 1) {
-    while (ran.value(state) < nth && !idle()) next();
-    return ran.value(state) >= nth;
-  }
-  void finish() {
-    while (!idle() && steps < 1000) next();
-  }
-  QColor bg(const QString& cell) const { return p.background(cell); }
-  QString at(const QString& cell) const { return p.caption(cell); }
+// The shared step recorder with the matrix cells' colours.
+struct Run : steprun::Run {
+  explicit Run(matrix::MatrixForm& form) : steprun::Run(form) {}
+  int steps() const { return int(states.size()); }
+  int ran(int state) const { return int(states.count(state)); }
   QList<int> coloured(const QColor& c) const { return p.linesColoured(c); }
   // The cells with background c among the fifteen matrix cells.
   QStringList matrixCells(const QColor& c) const {
@@ -338,7 +300,7 @@ class MatrixTest : public QObject {
     QCOMPARE(r.p.screenLines().value(3), QStringLiteral("Max = 100"));
     QCOMPARE(r.p.screenLines().value(1), QStringLiteral("100 12100  1 64"));  // 100 fills its field
     r.finish();
-    QCOMPARE(r.steps, 118 + 2);
+    QCOMPARE(r.steps(), 118 + 2);
   }
 
   void evenCount() {
@@ -414,17 +376,16 @@ class MatrixTest : public QObject {
     Run r(*f);
     scriptElements(elements);
     if (automatic) {
-      r.p.click(QStringLiteral("bbAuto"));
-      r.record(0);
-      while (f->Timer1->Enabled() && r.steps < 1000) r.tick();
+      r.start("bbAuto");
+      while (f->Timer1->Enabled() && r.steps() < 1000) r.next();
     } else {
       r.start();
       r.finish();
     }
     const int takes = int(taken.count(true));
     QCOMPARE(r.lines, expectedLines(taken));
-    QCOMPARE(r.steps, 118 + takes);
-    QCOMPARE(r.ran.value(85), takes);
+    QCOMPARE(r.steps(), 118 + takes);
+    QCOMPARE(r.ran(85), takes);
     QCOMPARE(r.p.screenLines(), QStringList({printedRow(elements, 1), printedRow(elements, 2), printedRow(elements, 3),
                                              result, kEnd, ""}));
     QCOMPARE(r.p.buttons(), QStringLiteral("10010"));
@@ -511,7 +472,7 @@ class MatrixTest : public QObject {
     QCOMPARE(r.p.screenLines(), QStringList({"", "", "", ""}));
     QCOMPARE(r.at("za11"), QStringLiteral("?!"));
     r.finish();
-    QCOMPARE(r.steps, 118 + takes);
+    QCOMPARE(r.steps(), 118 + takes);
     QFETCH(QString, result);
     QCOMPARE(r.p.screenLines(),
              QStringList({printedRow(second, 1), printedRow(second, 2), printedRow(second, 3), result, kEnd, ""}));
