@@ -64,6 +64,11 @@ void MarkRead(Cell* cell) { CellColor(cell, stRead); }
 void UnMark(Cell* cell) { CellColor(cell, stNone); }
 void MarkWrite(Cell* cell) { CellColor(cell, stWrite); }
 
+void Assign(int32_t& var, Cell* cell, int32_t value) {
+  var = value;
+  ShowValue(cell, QString::number(value), true);
+}
+
 void ShowValue(Cell* cell, const QString& text, bool mark) {
   SetCaption(cell, text);
   if (mark) MarkWrite(cell);

@@ -2,6 +2,7 @@
 // Memory cells: a cell shows a variable's value as its caption and, by its
 // background, what the last step did with it.
 #include <QString>
+#include <cstdint>
 
 #include "colors.h"
 
@@ -37,5 +38,7 @@ void MarkRead(Cell* cell);
 void UnMark(Cell* cell);
 void MarkWrite(Cell* cell);
 void ShowValue(Cell* cell, const QString& text, bool mark);
+// An assignment: the variable takes the value, its cell shows it written.
+void Assign(int32_t& var, Cell* cell, int32_t value);
 
 }  // namespace shell

@@ -194,14 +194,13 @@ void OneDimForm::ColorZA(const shell::qq& q, const shell::TColor& Fill) {
 void OneDimForm::MarkReadZA(const shell::qq& q) { ColorZA(q, shell::clReadBk); }
 void OneDimForm::MarkWriteZA(const shell::qq& q) { ColorZA(q, shell::clYellow); }
 
-void OneDimForm::SetI(int32_t v) {
-  x_i = v;
-  shell::ShowValue(z_i, shell::IntToStr(v), true);
-}
+void OneDimForm::SetI(int32_t v) { shell::Assign(x_i, z_i, v); }
 
 void OneDimForm::SetK(int32_t v) {
-  x_k = v;
-  if (z_k) shell::ShowValue(z_k, shell::IntToStr(v), true);
+  if (z_k)
+    shell::Assign(x_k, z_k, v);
+  else
+    x_k = v;
 }
 
 void OneDimForm::StoreA(int32_t j, int32_t v) {

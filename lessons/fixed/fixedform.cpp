@@ -309,10 +309,7 @@ void FixedForm::SetArrayBackground(int32_t k, const shell::TColor& c) {
   if (k >= 1 && k <= kElements) shell::SetBackground(mm[size_t(k)], c);
 }
 
-void FixedForm::SetX(int32_t v) {
-  x = v;
-  shell::ShowValue(xx, shell::IntToStr(x), true);
-}
+void FixedForm::SetX(int32_t v) { shell::Assign(x, xx, v); }
 
 void FixedForm::StepX() {
   x = shell::wrapAdd(x, 1);

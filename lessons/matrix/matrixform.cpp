@@ -86,18 +86,9 @@ int32_t MatrixForm::Element(int Row, int Col) const {
   return A[Row - 1][Col - 1];
 }
 
-void MatrixForm::SetI(int32_t v) {
-  x_i = v;
-  shell::ShowValue(z_i, shell::IntToStr(v), true);
-}
-void MatrixForm::SetJ(int32_t v) {
-  x_j = v;
-  shell::ShowValue(z_j, shell::IntToStr(v), true);
-}
-void MatrixForm::SetK(int32_t v) {
-  x_k = v;
-  shell::ShowValue(z_k, shell::IntToStr(v), true);
-}
+void MatrixForm::SetI(int32_t v) { shell::Assign(x_i, z_i, v); }
+void MatrixForm::SetJ(int32_t v) { shell::Assign(x_j, z_j, v); }
+void MatrixForm::SetK(int32_t v) { shell::Assign(x_k, z_k, v); }
 
 // One case per state; each case's calls in the order of the lesson's table (a later
 // colour paints over an earlier one).

@@ -29,10 +29,7 @@ void ScalarForm::FormCreate() {
   FinishCreate();
 }
 
-void ScalarForm::Assign(int32_t& var, shell::Cell* cell, int32_t value) {
-  var = value;
-  shell::ShowValue(cell, shell::IntToStr(value), true);
-}
+void ScalarForm::Assign(int32_t& var, shell::Cell* cell, int32_t value) { shell::Assign(var, cell, value); }
 
 void ScalarForm::PromptN() {
   output.Clear();
