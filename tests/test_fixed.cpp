@@ -344,15 +344,36 @@ class FixedTest : public QObject {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     const int state = f.NextStep;
     QTest::keyClick(&f, Qt::Key_C, Qt::ControlModifier);
-    const QString text = QGuiApplication::clipboard()->text();
-    QVERIFY(text.endsWith(QLatin1String("\r\n")));
-    const QStringList got = text.chopped(2).split(QStringLiteral("\r\n"));
-    QCOMPARE(got.size(), 27);
-    QCOMPARE(got.first(), QStringLiteral("program lab1;"));
-    QCOMPARE(got[6], QStringLiteral("  for x := 1 to 5 do "));
-    QCOMPARE(got[13], QStringLiteral("    imin  := x;"));
-    QCOMPARE(got.last(), QStringLiteral("end."));
-    QVERIFY(!text.contains(QLatin1Char('\n') + QString(QLatin1Char('\n'))));
+    // The whole program, a valid one (imin declared, temp := m[x] ended by its
+    // semicolon), each of its 27 lines followed by CR LF.
+    const QStringList program{"program lab1;",
+                              "var",
+                              "  m: array[1..5] of integer;",
+                              "  x, y, imin, temp: integer;",
+                              "begin",
+                              "  randomize;",
+                              "  for x := 1 to 5 do ",
+                              "    m[x] := random(4)+2;",
+                              "  for x := 1 to 5 do ",
+                              "    write(m[x]:5);",
+                              "  writeln;",
+                              "  for x := 1 to 4 do",
+                              "  begin ",
+                              "    imin  := x;",
+                              "    for y := x+1 to 5 do",
+                              "        if m[imin] > m[y] then",
+                              "          imin := y;",
+                              "    if imin <> x then",
+                              "    begin ",
+                              "      temp := m[x];",
+                              "      m[x] := m[imin];",
+                              "      m[imin] := temp;",
+                              "    end;",
+                              "  end;",
+                              "  for x := 1 to 5 do ",
+                              "    write(m[x]:5);",
+                              "end."};
+    QCOMPARE(QGuiApplication::clipboard()->text(), program.join("\r\n") + "\r\n");
     // The run goes on unchanged.
     QCOMPARE(f.NextStep, state);
     QVERIFY(f.Auto);

@@ -11,7 +11,7 @@ fixed::FixedLesson Lesson() {
   l.clientSize = {802, 634};
   l.listingWidth = 350;
   l.listingScrolls = true;
-  l.programText = fixed::FillAndPrintListing(QStringLiteral("  x, y, temp: integer;"), false);
+  l.programText = fixed::FillAndPrintListing(QStringLiteral("  x, y, imin, temp: integer;"), false);
   l.programText += QStringList{
       QStringLiteral("  writeln;"),
       QStringLiteral("  for x := 1 to 4 do"),
@@ -22,7 +22,7 @@ fixed::FixedLesson Lesson() {
       QStringLiteral("          imin := y;"),
       QStringLiteral("    if imin <> x then"),
       QStringLiteral("    begin "),
-      QStringLiteral("      temp := m[x]"),
+      QStringLiteral("      temp := m[x];"),
       QStringLiteral("      m[x] := m[imin];"),
       QStringLiteral("      m[imin] := temp;"),
       QStringLiteral("    end;"),
