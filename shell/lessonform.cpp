@@ -22,6 +22,19 @@ Layout* bareLayout(QWidget* w) {
   l->setSpacing(0);
   return l;
 }
+
+// A tab of the page control. The panes are laid out on a sheet of the client size less
+// 8 px across and 28 px down, whatever room the style leaves on the tab page; the sheet
+// stands in the middle of the page.
+QWidget* AddSheet(QTabWidget* pages, const QString& name, const QString& caption, const QSize& clientSize) {
+  auto* page = new QWidget;
+  pages->addTab(page, caption);
+  auto* sheet = new QWidget(page);
+  sheet->setObjectName(name);
+  sheet->setFixedSize(clientSize - QSize(8, 28));
+  bareLayout<QVBoxLayout>(page)->addWidget(sheet, 0, Qt::AlignCenter);
+  return sheet;
+}
 }  // namespace
 
 QFrame* MakePanel(QWidget* parent, const QString& name, bool bevel, const TColor& colour) {
@@ -74,9 +87,7 @@ LessonForm::LessonForm(const WindowDescription& d, QWidget* parent) : StepForm(p
   bareLayout<QVBoxLayout>(this)->addWidget(PageControl1);
 
   // First tab: the demonstration.
-  auto* demo = new QWidget;
-  demo->setObjectName(QStringLiteral("Демонстрация"));
-  PageControl1->addTab(demo, QStringLiteral("Демонстрация"));
+  QWidget* demo = AddSheet(PageControl1, QStringLiteral("Демонстрация"), QStringLiteral("Демонстрация"), d.clientSize);
   auto* demoBox = bareLayout<QVBoxLayout>(demo);
 
   QFrame* panel7 = MakePanel(demo, QStringLiteral("Panel7"), true);
@@ -177,9 +188,8 @@ LessonForm::LessonForm(const WindowDescription& d, QWidget* parent) : StepForm(p
   creditBox->addWidget(credit, 0, Qt::AlignBottom);
 
   // Second tab: the program text for copying.
-  auto* copyTab = new QWidget;
-  copyTab->setObjectName(QStringLiteral("TabSheet2"));
-  PageControl1->addTab(copyTab, QStringLiteral("Скопировать текст программы"));
+  QWidget* copyTab =
+      AddSheet(PageControl1, QStringLiteral("TabSheet2"), QStringLiteral("Скопировать текст программы"), d.clientSize);
   Memo1 = MakeMemo(copyTab, QStringLiteral("Memo1"));
   Memo1->setFont(SansFont(24));
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
