@@ -1,12 +1,12 @@
 #pragma once
 // Memory cells: a cell shows a variable's value as its caption and, by its
 // background, what the last step did with it.
+#include <QLabel>
 #include <QString>
 #include <cstdint>
 
 #include "colors.h"
 
-class QLabel;
 class QRect;
 class QWidget;
 
@@ -17,10 +17,24 @@ inline constexpr TCellState stRead = -1;
 inline constexpr TCellState stNone = 0;
 inline constexpr TCellState stWrite = 1;
 
-using Cell = QLabel;
+// A memory cell: a label with the value as its caption. A framed cell draws, from the
+// outside in, a single-line border, a 1-pixel raised bevel and a 1-pixel band of its own
+// colour around the caption; an unframed one is the bare label.
+class Cell : public QLabel {
+  Q_OBJECT
+
+ public:
+  Cell(QWidget* parent, bool framed);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  bool framed_;
+};
 
 // Creates a memory cell with its look at the given place in its parent.
-Cell* MakeCell(QWidget* parent, const QString& name, const QRect& geometry, int fontPixelHeight);
+Cell* MakeCell(QWidget* parent, const QString& name, const QRect& geometry, int fontPixelHeight, bool framed = true);
 
 // Background of a widget through its palette.
 void SetBackground(QWidget* w, const TColor& c);

@@ -362,6 +362,55 @@ class ShellTest : public QObject {
     QCOMPARE(FontColor(c), clMaroon);
   }
 
+  // A framed cell, from the outside in: the single-line border, the raised bevel (light
+  // above and left, shadow right and below), a band of the cell's own colour.
+  void cellFrame_data() {
+    QTest::addColumn<bool>("written");
+    QTest::newRow("idle") << false;
+    QTest::newRow("written") << true;
+  }
+  void cellFrame() {
+    QFETCH(bool, written);
+    CountForm f;
+    Cell* c = f.cell(QStringLiteral("z_i"));
+    ShowValue(c, QStringLiteral("7"), written);
+    const TColor fill = written ? clYellow : clInfoBk;
+    QCOMPARE(c->geometry(), QRect(67, 179, 60, 57));
+    QCOMPARE(c->text(), QStringLiteral("7"));
+    const QImage img = c->grab().toImage();
+    QCOMPARE(img.size(), QSize(60, 57));
+    const int r = 59, b = 56;  // the right and bottom pixel
+    auto at = [&img](int x, int y) { return TColor(img.pixel(x, y)); };
+    for (int x : {0, 1, 30, r - 1, r}) {
+      QCOMPARE(at(x, 0), clWindowFrame);
+      QCOMPARE(at(x, b), clWindowFrame);
+    }
+    for (int y : {0, 1, 28, b - 1, b}) {
+      QCOMPARE(at(0, y), clWindowFrame);
+      QCOMPARE(at(r, y), clWindowFrame);
+    }
+    for (int x : {1, 2, 30, r - 2}) QCOMPARE(at(x, 1), clBtnHighlight);
+    for (int y : {1, 2, 28, b - 2}) QCOMPARE(at(1, y), clBtnHighlight);
+    for (int y : {1, 28, b - 1}) QCOMPARE(at(r - 1, y), clBtnShadow);
+    for (int x : {1, 30, r - 1}) QCOMPARE(at(x, b - 1), clBtnShadow);
+    for (int k : {2, 10, 30, r - 2}) {
+      QCOMPARE(at(k, 2), fill);
+      QCOMPARE(at(k, b - 2), fill);
+    }
+    for (int k : {2, 10, 28, b - 2}) {
+      QCOMPARE(at(2, k), fill);
+      QCOMPARE(at(r - 2, k), fill);
+    }
+    QCOMPARE(c->contentsRect(), QRect(3, 3, 54, 51));
+
+    // An unframed cell is the bare label in its own colour.
+    Cell* bare = MakeCell(&f, QStringLiteral("bare"), QRect(0, 0, 81, 81), 64, false);
+    MarkWrite(bare);
+    const QImage plain = bare->grab().toImage();
+    for (QPoint p : {QPoint(0, 0), QPoint(1, 1), QPoint(80, 80), QPoint(40, 0), QPoint(0, 40)})
+      QCOMPARE(TColor(plain.pixel(p)), clYellow);
+  }
+
   void wideCaptionFitsItsCell() {
     CountForm f;
     Cell* c = f.cell(QStringLiteral("z_i"));

@@ -45,8 +45,7 @@ QLabel* captionLabel(QWidget* parent, const QString& name, const QString& text, 
 
 // A memory cell of these windows: a plain 81 x 81 label, value centred, not bold.
 shell::Cell* memoryCell(QWidget* parent, const QString& name, QPoint at) {
-  shell::Cell* c = shell::MakeCell(parent, name, QRect(at, QSize(kCellSize, kCellSize)), kCellFontPx);
-  c->setFrameStyle(QFrame::NoFrame);
+  shell::Cell* c = shell::MakeCell(parent, name, QRect(at, QSize(kCellSize, kCellSize)), kCellFontPx, false);
   c->setFont(shell::SansFont(kCellFontPx));
   shell::SetCaption(c, shell::kNoValue);
   return c;
@@ -230,7 +229,7 @@ void FixedForm::BuildActions() {
 }
 
 void FixedForm::FormCreate() {
-  for (int i = 1; i <= kElements; ++i) mm[size_t(i)] = findChild<QLabel*>(QStringLiteral("m%1").arg(i));
+  for (int i = 1; i <= kElements; ++i) mm[size_t(i)] = findChild<shell::Cell*>(QStringLiteral("m%1").arg(i));
   codem.assign(1, nullptr);
   for (int n = 1;; ++n) {
     auto* line = findChild<QLabel*>(QStringLiteral("code%1").arg(n));

@@ -91,7 +91,7 @@ class FixedForm : public shell::StepForm {
   shell::Cell* cell(const QString& name) const;
   int LineCount() const { return int(codem.size()) - 1; }
 
-  std::array<QLabel*, kElements + 1> mm{};  // mm[1..5]
+  std::array<shell::Cell*, kElements + 1> mm{};  // mm[1..5]
   std::vector<QLabel*> codem;               // codem[1..N]
   shell::Cell* xx = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
