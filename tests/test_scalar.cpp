@@ -225,6 +225,60 @@ class ScalarTest : public QObject {
     in->hide();
   }
 
+  // Keys as the window system delivers them to the form (X11 hands over U+007F for
+  // Delete and a backspace for Ctrl+Backspace).
+  void keysThroughTheWindow_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("caretAfter");
+    QTest::addColumn<bool>("beep");
+    const int none = Qt::NoModifier, ctrl = Qt::ControlModifier;
+    const QString del(QChar(0x7F)), bs(QChar(8));
+    QTest::newRow("Delete removes the digit after the caret")
+        << int(Qt::Key_Delete) << none << del << 1 << "-23" << 1 << false;
+    QTest::newRow("Delete with no text") << int(Qt::Key_Delete) << none << QString() << 0 << "123" << 0 << false;
+    QTest::newRow("Delete at the end") << int(Qt::Key_Delete) << none << del << 4 << "-123" << 4 << false;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << bs << 4 << "-12" << 3 << false;
+    QTest::newRow("Ctrl+Backspace refused") << int(Qt::Key_Backspace) << ctrl << bs << 4 << "-123" << 4 << true;
+    QTest::newRow("Ctrl+Backspace as DEL") << int(Qt::Key_Backspace) << ctrl << del << 4 << "-123" << 4 << true;
+    QTest::newRow("Esc refused") << int(Qt::Key_Escape) << none << QString(QChar(27)) << 2 << "-123" << 2 << true;
+    QTest::newRow("Home") << int(Qt::Key_Home) << none << QString() << 3 << "-123" << 0 << false;
+    QTest::newRow("End") << int(Qt::Key_End) << none << QString() << 1 << "-123" << 4 << false;
+    QTest::newRow("Left") << int(Qt::Key_Left) << none << QString() << 2 << "-123" << 1 << false;
+    QTest::newRow("Shift+Insert pastes") << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << QString() << 4 << "-12342"
+                                         << 6 << false;
+  }
+  void keysThroughTheWindow() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, typed);
+    QFETCH(int, caret);
+    MinOfTwo::TForm1 f;
+    scalar::TFormInputXY* in = f.FormInputXY;
+    int beeps = 0;
+    in->Beep = [&beeps] { ++beeps; };
+    in->show();
+    in->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(in));
+    QApplication::clipboard()->setText(QStringLiteral("42"));
+    for (QLineEdit* box : {in->Edit2, in->Edit1}) {
+      box->setFocus();
+      QCOMPARE(QApplication::focusWidget(), box);
+      box->setText(QStringLiteral("-123"));
+      box->setCursorPosition(caret);
+      QTest::sendKeyEvent(QTest::Click, in->windowHandle(), Qt::Key(key), typed, Qt::KeyboardModifiers(modifiers));
+      QTEST(box->text(), "after");
+      QTEST(box->cursorPosition(), "caretAfter");
+    }
+    QFETCH(bool, beep);
+    QCOMPARE(beeps, beep ? 2 : 0);
+    QVERIFY(in->isVisible());
+    in->hide();
+  }
+
   void otherKeysRefused() {
     MinOfTwo::TForm1 f;
     scalar::TFormInputXY* in = f.FormInputXY;

@@ -42,6 +42,15 @@ QLabel* caption(QWidget* parent, const QString& name, const QString& text, QPoin
   return l;
 }
 
+// The character a key types into a box, as the key filter judges it. Delete types none
+// (it edits the box like any edit box), whatever text the window system hands over for
+// it; Ctrl+Backspace types DEL, a control character the filter refuses.
+QString TypedText(const QKeyEvent* ke) {
+  if (ke->key() == Qt::Key_Delete) return {};
+  if (ke->key() == Qt::Key_Backspace && (ke->modifiers() & Qt::ControlModifier)) return QString(QChar(0x7F));
+  return ke->text();
+}
+
 }  // namespace
 
 TFormInputXY::TFormInputXY(QWidget* parent)
@@ -107,8 +116,9 @@ bool TFormInputXY::eventFilter(QObject* watched, QEvent* e) {
   auto* ke = static_cast<QKeyEvent*>(e);
   // Keys that type no character (arrows, Delete, ...) and the focus keys are not the
   // filter's business.
-  if (ke->text().isEmpty() || ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) return false;
-  for (QChar c : ke->text()) {
+  const QString typed = TypedText(ke);
+  if (typed.isEmpty() || ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) return false;
+  for (QChar c : typed) {
     Edit1KeyPress(edit, c);
     if (c.isNull()) return true;  // refused: the box never sees it
   }
