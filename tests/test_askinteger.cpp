@@ -20,6 +20,7 @@ struct Seen {
   QString caption, prompt, text, selected;
   int maxLength = 0;
   bool appModal = false;
+  int width = 0;
 };
 
 using Action = ModalAnswerer::Action;
@@ -31,7 +32,7 @@ Action seenThen(QList<Seen>& seen, std::function<void(QInputDialog*)> answer) {
     QVERIFY(d);
     auto* edit = d->findChild<QLineEdit*>();
     seen.append({d->windowTitle(), d->labelText(), edit->text(), edit->selectedText(), edit->maxLength(),
-                 d->windowModality() == Qt::ApplicationModal});
+                 d->windowModality() == Qt::ApplicationModal, d->width()});
     answer(d);
   };
 }
@@ -200,6 +201,7 @@ class AskIntegerTest : public QObject {
       QCOMPARE(s.selected, texts[k]);  // the whole text selected
       QCOMPARE(s.maxLength, 255);
       QVERIFY(s.appModal);
+      QVERIFY2(s.width >= 270, qPrintable(QString::number(s.width)));  // room for the caption in a title bar
     }
   }
 

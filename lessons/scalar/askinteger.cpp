@@ -1,6 +1,7 @@
 #include "askinteger.h"
 
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 
 namespace scalar {
@@ -79,6 +80,12 @@ Reply InputQueryDialog(QWidget* parent, const QString& caption, const QString& p
   dialog.setWindowTitle(caption);
   dialog.setLabelText(prompt);
   dialog.setTextValue(text);
+  // Wide enough for a title bar to show the whole caption. The dialog builds its layout
+  // when first asked for its size, and that layout holds it to its contents' width
+  // unless told to respect the dialog's own minimum.
+  dialog.sizeHint();
+  if (QLayout* layout = dialog.layout()) layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+  dialog.setMinimumWidth(270);
   if (auto* edit = dialog.findChild<QLineEdit*>()) {
     edit->setMaxLength(255);
     edit->selectAll();
