@@ -42,6 +42,17 @@ using Answers = QList<std::optional<QString>>;
 
 using steprun::Run;
 
+// The two-value lesson's input form on the screen, counting its beeps.
+struct ShownInputForm {
+  MinOfTwo::TForm1 lesson;
+  scalar::TFormInputXY* in = lesson.FormInputXY;
+  int beeps = 0;
+  ShownInputForm() {
+    in->Beep = [this] { ++beeps; };
+    in->show();
+  }
+};
+
 // The lines the states highlight.
 QList<int> linesOf(const QList<int>& states, const QMap<int, int>& lineOf) {
   QList<int> l;
@@ -209,11 +220,9 @@ class ScalarTest : public QObject {
     QFETCH(QString, before);
     QFETCH(int, caret);
     QFETCH(int, key);
-    MinOfTwo::TForm1 f;
-    scalar::TFormInputXY* in = f.FormInputXY;
-    int beeps = 0;
-    in->Beep = [&beeps] { ++beeps; };
-    in->show();
+    ShownInputForm form;
+    scalar::TFormInputXY* in = form.in;
+    int& beeps = form.beeps;
     for (QLineEdit* box : {in->Edit1, in->Edit2}) {
       box->setText(before);
       box->setCursorPosition(caret);
@@ -256,11 +265,9 @@ class ScalarTest : public QObject {
     QFETCH(int, modifiers);
     QFETCH(QString, typed);
     QFETCH(int, caret);
-    MinOfTwo::TForm1 f;
-    scalar::TFormInputXY* in = f.FormInputXY;
-    int beeps = 0;
-    in->Beep = [&beeps] { ++beeps; };
-    in->show();
+    ShownInputForm form;
+    scalar::TFormInputXY* in = form.in;
+    int& beeps = form.beeps;
     in->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(in));
     QApplication::clipboard()->setText(QStringLiteral("42"));
@@ -280,11 +287,9 @@ class ScalarTest : public QObject {
   }
 
   void otherKeysRefused() {
-    MinOfTwo::TForm1 f;
-    scalar::TFormInputXY* in = f.FormInputXY;
-    int beeps = 0;
-    in->Beep = [&beeps] { ++beeps; };
-    in->show();
+    ShownInputForm form;
+    scalar::TFormInputXY* in = form.in;
+    int& beeps = form.beeps;
     QApplication::clipboard()->setText(QStringLiteral("42"));
     QTest::keyClick(in->Edit1, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(in->Edit1->text(), QString());
