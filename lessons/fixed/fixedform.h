@@ -92,7 +92,7 @@ class FixedForm : public shell::StepForm {
   int LineCount() const { return int(codem.size()) - 1; }
 
   std::array<shell::Cell*, kElements + 1> mm{};  // mm[1..5]
-  std::vector<QLabel*> codem;               // codem[1..N]
+  std::vector<QLabel*> codem;                    // codem[1..N]
   shell::Cell* xx = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
   QScrollArea* ScrollBox1 = nullptr;
