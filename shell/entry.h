@@ -4,12 +4,16 @@
 #include <QApplication>
 #include <memory>
 
+#include "stepform.h"
+
 namespace shell {
 
-// Application-wide set-up before the first window: fonts, the random seed.
+// Application-wide set-up before the first window: fonts, the toolkit's own texts in
+// the desktop's language, the random seed.
 void PrepareApplication();
-// Shows the main window centred on the desktop and runs the message loop.
-int RunMainWindow(QApplication& app, QWidget& form);
+// Shows the main window centred on the desktop and runs the message loop until the
+// window has closed.
+int RunMainWindow(QApplication& app, StepForm& form);
 
 template <class Form>
 int RunLesson(int argc, char** argv) {

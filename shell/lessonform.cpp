@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -22,6 +25,67 @@ Layout* bareLayout(QWidget* w) {
   l->setSpacing(0);
   return l;
 }
+
+// A read-only memo whose selected text cannot be dragged away: a left press on the
+// selection starts a new selection there, as a press anywhere else does. (A drag out of
+// the box would take the release, and the box's auto-scrolling would go on starting
+// new drags with the button up.)
+class Memo : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    // Shift extends the selection; any other left press begins a new one.
+    if (e->button() == Qt::LeftButton && e->modifiers() != Qt::ShiftModifier && textCursor().hasSelection()) {
+      QTextCursor c = textCursor();
+      c.clearSelection();
+      // Moving the cursor must not scroll: the press is meant for what is in view.
+      const int h = horizontalScrollBar()->value();
+      const int v = verticalScrollBar()->value();
+      setTextCursor(c);
+      horizontalScrollBar()->setValue(h);
+      verticalScrollBar()->setValue(v);
+    }
+    QPlainTextEdit::mousePressEvent(e);
+  }
+};
+
+// A step button: Return and keypad Enter press a focused button exactly as Space does
+// (down on the key press, one click on its release).
+class StepButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    EnterAsSpace(e, [this](QKeyEvent* k) { QPushButton::keyPressEvent(k); });
+  }
+  void keyReleaseEvent(QKeyEvent* e) override {
+    EnterAsSpace(e, [this](QKeyEvent* k) { QPushButton::keyReleaseEvent(k); });
+  }
+
+ private:
+  template <class Handler>
+  static void EnterAsSpace(QKeyEvent* e, Handler handle) {
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return handle(e);
+    QKeyEvent space(e->type(), Qt::Key_Space, e->modifiers(), QStringLiteral(" "), e->isAutoRepeat(),
+                    ushort(e->count()));
+    handle(&space);
+    e->setAccepted(space.isAccepted());
+  }
+};
+
+// Swallows the mouse wheel: the tab headers change tab only when clicked.
+class NoWheel : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    return e->type() == QEvent::Wheel || QObject::eventFilter(watched, e);
+  }
+};
 
 // A tab of the page control. The panes are laid out on a sheet of the client size less
 // 8 px across and 28 px down, whatever room the style leaves on the tab page; the sheet
@@ -62,7 +126,7 @@ QLabel* MakeHeading(QWidget* parent, const QString& name, const QString& text) {
 }
 
 QPushButton* MakeStepButton(QWidget* parent, const QString& name, const QString& caption, Glyph g, const QRect& geom) {
-  auto* b = new QPushButton(GlyphIcon(g), caption, parent);
+  auto* b = new StepButton(GlyphIcon(g), caption, parent);
   b->setObjectName(name);
   b->setIconSize(QSize(24, 24));
   b->setGeometry(geom);
@@ -71,7 +135,7 @@ QPushButton* MakeStepButton(QWidget* parent, const QString& name, const QString&
 }
 
 QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name) {
-  auto* m = new QPlainTextEdit(parent);
+  auto* m = new Memo(parent);
   m->setObjectName(name);
   m->setReadOnly(true);
   m->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -84,6 +148,7 @@ LessonForm::LessonForm(const WindowDescription& d, QWidget* parent) : StepForm(p
 
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1->tabBar()->installEventFilter(new NoWheel(PageControl1->tabBar()));
   bareLayout<QVBoxLayout>(this)->addWidget(PageControl1);
 
   // First tab: the demonstration.

@@ -1,5 +1,6 @@
 #include "stepform.h"
 
+#include <QCloseEvent>
 #include <QPushButton>
 
 #include "cells.h"
@@ -39,6 +40,11 @@ void StepForm::ConnectStepControls() {
   connect(bbAuto, &QPushButton::clicked, this, [this] { bbAutoClick(); });
   connect(bbPauseAuto, &QPushButton::clicked, this, [this] { bbPauseAutoClick(); });
   Timer1->OnTimer([this] { Timer1Timer(); });
+}
+
+void StepForm::closeEvent(QCloseEvent* e) {
+  QWidget::closeEvent(e);
+  if (e->isAccepted() && AfterClose) AfterClose();
 }
 
 void StepForm::SetButtons(bool start, bool next, bool stop, bool autoRun, bool pause) {

@@ -5,7 +5,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
+class QCloseEvent;
 class QPushButton;
 
 namespace shell {
@@ -54,7 +56,11 @@ class StepForm : public QWidget {
   // Highlights one listing line (0: none).
   virtual void SelectLine(int line) = 0;
 
+  // Runs once the window has accepted a close (the entry routine ends the program there).
+  std::function<void()> AfterClose;
+
  protected:
+  void closeEvent(QCloseEvent* e) override;
   // Button states in the order Start, Next, Stop, Auto, Pause.
   void SetButtons(bool start, bool next, bool stop, bool autoRun, bool pause);
   // The end of every case but the last: store the next state, re-arm the timer when

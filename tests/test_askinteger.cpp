@@ -21,6 +21,7 @@ struct Seen {
   int maxLength = 0;
   bool appModal = false;
   int width = 0;
+  QStringList buttons;  // the push buttons' texts, in the order the dialog holds them
 };
 
 using Action = ModalAnswerer::Action;
@@ -31,8 +32,15 @@ Action seenThen(QList<Seen>& seen, std::function<void(QInputDialog*)> answer) {
     auto* d = qobject_cast<QInputDialog*>(w);
     QVERIFY(d);
     auto* edit = d->findChild<QLineEdit*>();
-    seen.append({d->windowTitle(), d->labelText(), edit->text(), edit->selectedText(), edit->maxLength(),
-                 d->windowModality() == Qt::ApplicationModal, d->width()});
+    seen.append({d->windowTitle(),
+                 d->labelText(),
+                 edit->text(),
+                 edit->selectedText(),
+                 edit->maxLength(),
+                 d->windowModality() == Qt::ApplicationModal,
+                 d->width(),
+                 {}});
+    for (auto* b : d->findChildren<QPushButton*>()) seen.last().buttons << b->text();
     answer(d);
   };
 }
@@ -202,6 +210,10 @@ class AskIntegerTest : public QObject {
       QCOMPARE(s.maxLength, 255);
       QVERIFY(s.appModal);
       QVERIFY2(s.width >= 270, qPrintable(QString::number(s.width)));  // room for the caption in a title bar
+      // Whatever the desktop's language (this test also runs with a Russian one).
+      QCOMPARE(s.buttons.size(), 2);
+      QVERIFY2(s.buttons.contains(QStringLiteral("OK")) && s.buttons.contains(QStringLiteral("Cancel")),
+               qPrintable(s.buttons.join(u',')));
     }
   }
 

@@ -1,11 +1,17 @@
 // The lesson shell: step control, listing, cells, screen and the common window,
 // driven through a small step engine that exists only here.
+#include <QDrag>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyleHints>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QtTest>
 #include <climits>
 
@@ -76,6 +82,19 @@ class CountForm : public LessonForm {
         bbStopClick();
         break;
     }
+  }
+};
+
+// Notes every drag object the application delivers an event to (its deletion included).
+class DragWatch : public QObject {
+ public:
+  DragWatch() { qApp->installEventFilter(this); }
+  bool dragged = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (qobject_cast<QDrag*>(watched)) dragged = true;
+    return QObject::eventFilter(watched, e);
   }
 };
 
@@ -542,6 +561,186 @@ class ShellTest : public QObject {
     p.click(QStringLiteral("bbNext"));
     QCOMPARE(f.steps, 2);
     f.close();
+  }
+
+  // Selected text in a memo is not dragged: pressing on the selection and leaving the
+  // box with the button down selects anew (scrolling past the edge), and afterwards the
+  // window takes clicks as before. Mouse input goes through the window, as a hand's does.
+  void selectionIsNotDragged_data() {
+    QTest::addColumn<QString>("memo");
+    QTest::newRow("screen") << "mOut";
+    QTest::newRow("program text") << "Memo1";
+  }
+  void selectionIsNotDragged() {
+    QFETCH(QString, memo);
+    CountForm f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    probe::Probe p(&f);
+    QWindow* window = f.windowHandle();
+    auto* box = f.findChild<QPlainTextEdit*>(memo);
+    if (memo == QLatin1String("mOut")) {
+      p.click(QStringLiteral("bbStart"));
+      p.click(QStringLiteral("bbStop"));
+    } else {
+      f.PageControl1->setCurrentIndex(1);
+    }
+    // Presses come long enough after the double click not to count as a third click
+    // (the interval made short to keep the test quick).
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const auto restore =
+        qScopeGuard([interval] { QGuiApplication::styleHints()->setMouseDoubleClickInterval(interval); });
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(100);
+    const int pause = 150;
+    // A double click on the first line's second character selects its word.
+    QTextCursor at(box->document());
+    at.setPosition(memo == QLatin1String("mOut") ? 0 : 1);
+    const QPoint word = box->viewport()->mapTo(&f, box->cursorRect(at).center() + QPoint(4, 0));
+    QTest::mouseDClick(window, Qt::LeftButton, {}, word);
+    const QString selected = box->textCursor().selectedText();
+    QVERIFY(!selected.isEmpty());
+
+    // Notes any drag: one that returns at once leaves its object to be deleted later;
+    // one whose loop would hold the test is ended by the guard.
+    DragWatch watch;
+    QTimer guard;
+    connect(&guard, &QTimer::timeout, &f, [&] {
+      if (f.findChild<QDrag*>()) {
+        watch.dragged = true;
+        QDrag::cancel();
+      }
+    });
+    guard.start(10);
+    QTest::qWait(pause);
+    QTest::mousePress(window, Qt::LeftButton, {}, word, pause);
+    const QPoint above = box->mapTo(&f, QPoint(box->width() / 2, -40));
+    for (int k = 1; k <= 10; ++k) {
+      QTest::mouseMove(window, word + (above - word) * k / 10, 20);
+      QTest::qWait(20);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, above);
+    QTest::qWait(50);
+    QVERIFY(!watch.dragged);
+    QVERIFY(!f.findChild<QDrag*>());
+    QVERIFY(box->textCursor().selectedText() != selected);  // a new selection began at the press
+
+    // The tab header and Start take their clicks.
+    if (memo == QLatin1String("Memo1")) {
+      QTabBar* tabs = f.PageControl1->tabBar();
+      QTest::mouseClick(window, Qt::LeftButton, {}, tabs->mapTo(&f, tabs->tabRect(0).center()), pause);
+      QCOMPARE(f.PageControl1->currentIndex(), 0);
+    }
+    QTest::mouseClick(window, Qt::LeftButton, {}, f.bbStart->mapTo(&f, f.bbStart->rect().center()), pause);
+    QCOMPARE(p.buttons(), QStringLiteral("01101"));
+    QCOMPARE(f.NextStep, 10);
+  }
+
+  // The message loop ends once the main window has closed, whatever comes right after
+  // the close and before the loop's next turn.
+  void closingEndsTheMessageLoop_data() {
+    QTest::addColumn<QString>("after");
+    QTest::newRow("nothing") << "nothing";
+    QTest::newRow("an event loop") << "event loop";
+    QTest::newRow("a tool tip") << "tool tip";
+    QTest::newRow("during an automatic run") << "auto";
+  }
+  void closingEndsTheMessageLoop() {
+    QFETCH(QString, after);
+    CountForm f;
+    bool hung = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [&hung] {
+      hung = true;
+      QCoreApplication::exit(1);
+    });
+    QTimer::singleShot(0, &f, [&] {
+      if (after == QLatin1String("auto")) probe::Probe(&f).click(QStringLiteral("bbAuto"));
+      f.close();
+      if (after == QLatin1String("event loop")) {
+        QEventLoop loop;
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+      } else if (after == QLatin1String("tool tip")) {
+        QToolTip::showText(QPoint(20, 20), QStringLiteral("?"));
+      }
+    });
+    watchdog.start(5000);
+    const int code = RunMainWindow(*qApp, f);
+    QVERIFY(!hung);
+    QCOMPARE(code, 0);
+    QVERIFY(!f.isVisible());
+    QCOMPARE(f.steps, after == QLatin1String("auto") ? 1 : 0);  // no step after the close
+    QVERIFY(!f.Timer1->Enabled());
+    QToolTip::hideText();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // Return and keypad Enter press a focused step button as Space does: one step a press.
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+  }
+  void enterPressesTheFocusedButton() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    CountForm f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    probe::Probe p(&f);
+    const auto press = [&](QPushButton* b) {
+      b->setFocus();
+      QTest::keyClick(f.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    };
+    press(f.bbStart);
+    QCOMPARE(p.buttons(), QStringLiteral("01101"));
+    QCOMPARE(f.steps, 1);
+    press(f.bbNext);
+    QCOMPARE(f.steps, 2);
+    QCOMPARE(f.NextStep, 20);
+    QCOMPARE(p.highlightedLine(), 7);
+    // A press that is not released yet has not clicked.
+    QTest::keyPress(f.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.steps, 2);
+    QTest::keyRelease(f.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.steps, 3);
+  }
+
+  // The wheel over the tab headers leaves the tab as it is.
+  void wheelOverTabsChangesNothing() {
+    CountForm f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QTabBar* tabs = f.PageControl1->tabBar();
+    for (int tab : {0, 1}) {
+      f.PageControl1->setCurrentIndex(tab);
+      for (int delta : {-120, 120}) {
+        const QPointF at = tabs->tabRect(tab).center();
+        QWheelEvent wheel(at, tabs->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(tabs, &wheel);
+        QCOMPARE(f.PageControl1->currentIndex(), tab);
+      }
+    }
+  }
+
+  // Run with a Russian desktop: the toolkit's own menus speak Russian, the lesson's
+  // captions do not change.
+  void toolkitSpeaksTheDesktopsLanguage() {
+    if (QLocale::system().language() != QLocale::Russian) QSKIP("needs a Russian desktop (test_shell_ru)");
+    CountForm f;
+    for (QPlainTextEdit* memo : {f.mOut, f.Memo1}) {
+      std::unique_ptr<QMenu> menu(memo->createStandardContextMenu());
+      QStringList entries;
+      for (QAction* a : menu->actions()) entries << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+      QVERIFY2(entries.contains(QStringLiteral("Копировать")), qPrintable(entries.join(u',')));
+      QVERIFY2(entries.contains(QStringLiteral("Выделить всё")), qPrintable(entries.join(u',')));
+    }
+    const QStringList captions{f.bbStart->text(), f.bbNext->text(), f.bbStop->text(), f.bbAuto->text(),
+                               f.bbPauseAuto->text()};
+    QCOMPARE(captions, QStringList({"Start", "Next", "Stop", "Auto", "Pause"}));
   }
 
  private:

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing the lessons needs (Debian 12, as root).
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core xvfb xauth)
+packages=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation fonts-dejavu-core xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

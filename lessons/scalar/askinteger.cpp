@@ -80,6 +80,9 @@ Reply InputQueryDialog(QWidget* parent, const QString& caption, const QString& p
   dialog.setWindowTitle(caption);
   dialog.setLabelText(prompt);
   dialog.setTextValue(text);
+  // The buttons read "OK" and "Cancel" whatever the desktop's language.
+  dialog.setOkButtonText(QStringLiteral("OK"));
+  dialog.setCancelButtonText(QStringLiteral("Cancel"));
   // Wide enough for a title bar to show the whole caption. The dialog builds its layout
   // when first asked for its size, and that layout holds it to its contents' width
   // unless told to respect the dialog's own minimum.
