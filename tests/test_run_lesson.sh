@@ -17,14 +17,17 @@ expected=$(cat "$root"/programs/*.cmake | grep -o 'add_lesson_program([A-Za-z0-9
 passed=0 failed=0
 fail() { echo "FAIL [$1]: $2"; failed=$((failed + 1)); }
 
+# run [sh|bash] [name]: the script as a user types it, from another folder.
 run() {
-  rm -f "$stubs/calls"
+  local shell=$1
+  shift
   : >"$stubs/calls"
-  (cd /tmp && env -u DISPLAY -u WAYLAND_DISPLAY PATH="$stubs:$PATH" bash "$script" "$@") >"$stubs/out" 2>"$stubs/err" </dev/null
+  (cd /tmp && env -u DISPLAY -u WAYLAND_DISPLAY PATH="$stubs:$PATH" "$shell" "$script" "$@") >"$stubs/out" 2>"$stubs/err" </dev/null
 }
 
-# name | what the first line of standard error must say
+# [sh ]name | what the first line of standard error must say
 refusals=(
+  "sh Matrixextremum|unknown lesson 'Matrixextremum' (lesson names are case-sensitive: did you mean MatrixExtremum?)"
   "Matrixextremum|unknown lesson 'Matrixextremum' (lesson names are case-sensitive: did you mean MatrixExtremum?)"
   "examA17_32|unknown lesson 'examA17_32' (lesson names are case-sensitive: did you mean ExamA17_32?)"
   "NoSuchLesson|unknown lesson 'NoSuchLesson'"
@@ -33,8 +36,9 @@ refusals=(
   "|usage: $script <lesson>, one of:"
 )
 for row in "${refusals[@]}"; do
-  name=${row%%|*} first=${row#*|} ok=1
-  if [[ -n "$name" ]]; then run "$name"; else run; fi
+  name=${row%%|*} first=${row#*|} ok=1 shell=bash
+  [[ "$name" == "sh "* ]] && shell=sh name=${name#sh }
+  if [[ -n "$name" ]]; then run "$shell" "$name"; else run "$shell"; fi
   rc=$?
   [[ $rc == 2 ]] || { fail "$name" "exit status $rc, not 2"; ok=0; }
   [[ "$(head -n1 "$stubs/err")" == "$first" ]] || { fail "$name" "first line: $(head -n1 "$stubs/err")"; ok=0; }
@@ -46,7 +50,7 @@ for row in "${refusals[@]}"; do
 done
 
 # A right name goes on to build that lesson and run it.
-run MatrixExtremum
+run bash MatrixExtremum
 rc=$?
 if [[ $rc == 0 ]] && grep -q -- '--target MatrixExtremum$' "$stubs/calls" &&
   grep -q 'xvfb-run -a build/release/bin/MatrixExtremum$' "$stubs/calls"; then

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Builds the lessons and runs one: tools/run-lesson.sh <lesson>
+# Run with sh by mistake: go on in bash.
+[ -n "${BASH_VERSION:-}" ] || exec bash "$0" "$@"
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

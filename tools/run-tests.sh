@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the lessons with the address and undefined-behaviour sanitizers and runs the
 # whole test suite headless.
+# Run with sh by mistake: go on in bash.
+[ -n "${BASH_VERSION:-}" ] || exec bash "$0" "$@"
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
